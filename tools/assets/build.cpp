@@ -1,0 +1,19 @@
+#include "assets/build.hpp"
+
+#include "assets/copies.hpp"
+#include "assets/picture/pictureJobs.hpp"
+
+namespace tilepop::assets {
+
+RunSummary build(const Path& project, const RunOptions& options, Problems& problems) {
+    Plan plan{.project = project, .problems = problems};
+    const Kit kit{plan};
+
+    // Jobs start in this order; the long ones come first so that no thread is left working alone at the end.
+    planPictures(plan, kit);
+    planCopies(plan);
+
+    return run(plan, options);
+}
+
+}  // namespace tilepop::assets

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "assets/image/image.hpp"
+
+#include <string>
+
+namespace tilepop::assets {
+
+/// An ingredient of every job that draws images. Raise it when drawing, packing or encoding gives other bytes.
+constexpr const char* imageRecipe = "image 1";
+
+/// A PNG file with exactly these pixels, written quickly.
+std::string exactPng(const Image& image);
+
+/// A PNG file as small as it can be made without the eye telling it from the image.
+std::string compactPng(const Image& image);
+
+/// A JPEG file; what is transparent comes out black.
+std::string jpeg(const Image& image);
+
+}  // namespace tilepop::assets

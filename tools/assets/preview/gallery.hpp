@@ -1,0 +1,34 @@
+#pragma once
+
+#include "assets/image/image.hpp"
+
+#include <string>
+
+namespace tilepop::assets {
+
+/// Lays labelled images out in rows on a mid-tone ground, against which both light and dark edges show.
+class Gallery {
+public:
+    /// Rows wrap at about `width` pixels.
+    explicit Gallery(int width) : width_{width} {}
+
+    void add(Image image, std::string label);
+    void endRow();
+    Image draw();
+
+private:
+    struct Exhibit {
+        Image image;
+        std::string label;
+        int x;
+        int y;
+    };
+
+    int width_;
+    std::vector<Exhibit> exhibits_;
+    int x_ = 0;
+    int y_ = 0;
+    PixelSize used_;
+};
+
+}  // namespace tilepop::assets
