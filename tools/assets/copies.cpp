@@ -11,7 +11,8 @@ void planCopy(Plan& plan, const std::string& source, const Path& file, const std
     const auto make = [file, name] {
         std::string content = readFile(file);
         // The game takes a broken document for an empty one, so this is the place to notice.
-        if (name.ends_with(".json")) [[maybe_unused]] const auto checked = nlohmann::json::parse(content);
+        if (name.ends_with(".json")) [[maybe_unused]]
+            const auto checked = nlohmann::json::parse(content);
         return Outputs{{name, std::move(content)}};
     };
     plan.jobs.push_back({.source = source, .make = make});

@@ -31,7 +31,8 @@ std::string flagOf(std::string code) {
 
 VariantTable readFlags(const Path& sheetList) {
     VariantTable flags;
-    for (const std::string& code : nlohmann::json::parse(readFile(sheetList)).value("flags", std::vector<std::string>{})) {
+    for (const std::string& code :
+         nlohmann::json::parse(readFile(sheetList)).value("flags", std::vector<std::string>{})) {
         flags.push_back({.key = code, .fields = {{"key", code}, {"flag", flagOf(code)}}});
     }
     return flags;
