@@ -73,8 +73,9 @@ public:
 
     std::size_t count() const;
 
-    /// Moves every tween on. The engine calls it once a frame.
-    void advance(Millis now);
+    /// The engine calls these once a frame: first, before anything can start a tween, it sets the time they count from.
+    void setTime(Millis now) { now_ = now; }
+    void advance();
 
 private:
     struct Tween;
