@@ -2,6 +2,7 @@
 
 #include "assets/copies.hpp"
 #include "assets/picture/pictureJobs.hpp"
+#include "assets/sound/soundJobs.hpp"
 
 namespace tilepop::assets {
 
@@ -10,6 +11,7 @@ RunSummary build(const Path& project, const RunOptions& options, Problems& probl
     const Kit kit{plan};
 
     // Jobs start in this order; the long ones come first so that no thread is left working alone at the end.
+    planSounds(plan);
     planPictures(plan, kit);
     planCopies(plan);
 
