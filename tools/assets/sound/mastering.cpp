@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 struct Standard {
-    double loudness; ///< Decibels RMS of the loudest `window`.
+    double loudness;  ///< Decibels RMS of the loudest `window`.
     Seconds window;
     int quality;
 };
@@ -45,7 +45,7 @@ std::map<std::string, Sample> filesOf(const std::string& name, const Recipe& rec
     return files;
 }
 
-} // namespace
+}  // namespace
 
 std::map<std::string, std::string> masterSounds(const Recipes& recipes) {
     Studio studio;
@@ -71,4 +71,4 @@ std::string masterMusic(std::string_view score) {
     return studio.encode(wave, musicStandard.quality);
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

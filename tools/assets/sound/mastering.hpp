@@ -14,4 +14,4 @@ namespace tilepop::assets {
 /// An ABC score as an Ogg Vorbis file that loops without a gap.
 [[nodiscard]] std::string masterMusic(std::string_view score);
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

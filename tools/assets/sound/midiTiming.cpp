@@ -29,7 +29,7 @@ public:
     }
 
     MidiBytes chunk() {
-        take(4); // Its name.
+        take(4);  // Its name.
         return take(number(4));
     }
 
@@ -92,12 +92,12 @@ void readTrack(MidiBytes track, Ticks& ticks) {
     ticks.end = std::max(ticks.end, now);
 }
 
-} // namespace
+}  // namespace
 
 MidiTiming readMidiTiming(std::string_view file) {
     MidiBytes bytes{file};
     MidiBytes header = bytes.chunk();
-    header.take(4); // The format and the number of tracks.
+    header.take(4);  // The format and the number of tracks.
     const double ticksPerBeat = header.number(2);
 
     Ticks ticks;
@@ -113,4 +113,4 @@ MidiTiming readMidiTiming(std::string_view file) {
     return timing;
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -11,11 +11,11 @@ namespace tilepop::assets {
 constexpr int allSoundOff = 120;
 
 struct MidiTiming {
-    Seconds length{};          ///< Rounded to whole beats.
-    std::vector<Seconds> cuts; ///< When `allSoundOff` is sent.
+    Seconds length{};           ///< Rounded to whole beats.
+    std::vector<Seconds> cuts;  ///< When `allSoundOff` is sent.
 };
 
 /// Reads the timing of a MIDI file as abc2midi writes it. Throws when the tempo changes on the way.
 [[nodiscard]] MidiTiming readMidiTiming(std::string_view file);
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -29,7 +29,7 @@ std::string scoreOf(const std::map<Phrase, Wave>& phrases) {
     return score + "z2 |\n";
 }
 
-} // namespace
+}  // namespace
 
 Mixer::Mixer(Studio& studio, const Recipes& recipes) : studio_{studio}, recipes_{recipes} {
     for (const auto& [name, recipe] : recipes) {
@@ -46,7 +46,7 @@ Mixer::Mixer(Studio& studio, const Recipes& recipes) : studio_{studio}, recipes_
     if (timing.cuts.size() != 2 * phrases_.size()) {
         throw std::runtime_error{"a phrase must not repeat or end the score"};
     }
-    const Wave softened = studio.apply(performance, {"lowpass", "6500"}); // The bells' overtones are piercing.
+    const Wave softened = studio.apply(performance, {"lowpass", "6500"});  // The bells' overtones are piercing.
     auto cut = timing.cuts.begin();
     for (auto& [phrase, wave] : phrases_) {
         const Seconds start = *cut++;
@@ -90,4 +90,4 @@ Wave Mixer::render(const Synth& synth) {
     return studio_.synthesise(synth.arguments);
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

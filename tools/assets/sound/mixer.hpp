@@ -29,4 +29,4 @@ private:
     std::map<std::string, Wave> mixes_;
 };
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -38,4 +38,4 @@ bool runProgram(std::vector<std::string> command, const std::filesystem::path& l
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -10,4 +10,4 @@ namespace tilepop::assets {
 /// throws when it cannot be started.
 [[nodiscard]] bool runProgram(std::vector<std::string> command, const std::filesystem::path& log);
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

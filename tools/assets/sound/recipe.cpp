@@ -25,7 +25,8 @@ Words wordsOf(const std::string& line) {
     return {std::istream_iterator<std::string>{stream}, {}};
 }
 
-template <typename Number> std::optional<Number> tryNumber(std::string_view word) {
+template <typename Number>
+std::optional<Number> tryNumber(std::string_view word) {
     Number value{};
     const char* last = word.data() + word.size();
     const auto [end, error] = std::from_chars(word.data(), last, value);
@@ -142,7 +143,7 @@ private:
     Recipe recipe_;
 };
 
-} // namespace
+}  // namespace
 
 void readRecipes(std::string_view text, Recipes& recipes) {
     RecipeReader reader{recipes};
@@ -158,4 +159,4 @@ void readRecipes(std::string_view text, Recipes& recipes) {
     reader.finish();
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -14,7 +14,7 @@ using Words = std::vector<std::string>;
 
 /// Notes in ABC, played by an instrument of the sound font.
 struct Phrase {
-    int program = 0; ///< General MIDI, counted from 0.
+    int program = 0;  ///< General MIDI, counted from 0.
     std::string notes;
 
     auto operator<=>(const Phrase&) const = default;
@@ -33,14 +33,14 @@ struct Sample {
 
 struct Layer {
     std::vector<std::chrono::milliseconds> starts;
-    double gain = 0; ///< The layer's peak, in decibels.
+    double gain = 0;  ///< The layer's peak, in decibels.
     std::variant<Phrase, Synth, Sample> source;
     Words effects;
 };
 
 struct Recipe {
-    bool isPart = false; ///< Only an ingredient of others, with no file of its own.
-    double level = 0;    ///< Decibels above the common loudness.
+    bool isPart = false;  ///< Only an ingredient of others, with no file of its own.
+    double level = 0;     ///< Decibels above the common loudness.
     std::vector<double> variants;
     std::optional<std::chrono::milliseconds> loop;
     std::vector<Layer> layers;
@@ -51,4 +51,4 @@ using Recipes = std::map<std::string, Recipe>;
 /// Adds the recipes of a `.sounds` text to those it may use. Throws with the line and the reason.
 void readRecipes(std::string_view text, Recipes& recipes);
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

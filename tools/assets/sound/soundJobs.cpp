@@ -40,11 +40,11 @@ void planFamilies(Plan& plan) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void planSounds(Plan& plan) {
     planMusic(plan);
     plan.problems.attempt(kitName, [&] { planFamilies(plan); });
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

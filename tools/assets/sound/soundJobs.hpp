@@ -7,4 +7,4 @@ namespace tilepop::assets {
 /// Adds a job for each score of res/music and each family of res/sounds.
 void planSounds(Plan& plan);
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

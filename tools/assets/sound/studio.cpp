@@ -62,7 +62,7 @@ void rejectComplaints(const std::string& report, std::string_view score) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Studio::Studio() {
     std::string pattern = std::filesystem::temp_directory_path() / "tilepop-studio-XXXXXX";
@@ -139,4 +139,4 @@ Words Studio::store(const Wave& wave) {
     return rawFile(input, wave.channels);
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -13,7 +13,7 @@ namespace tilepop::assets {
 enum class Room { dry, hall };
 
 struct Performance {
-    Wave wave; ///< Stereo in the hall, else mono.
+    Wave wave;  ///< Stereo in the hall, else mono.
     MidiTiming timing;
 };
 
@@ -42,4 +42,4 @@ private:
     std::filesystem::path folder_;
 };
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -9,8 +9,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double ceiling = -2.5;  // Vorbis overshoots the peaks it is given.
-constexpr double inaudible = -42; // Below the wave's own peak.
+constexpr double ceiling = -2.5;   // Vorbis overshoots the peaks it is given.
+constexpr double inaudible = -42;  // Below the wave's own peak.
 constexpr Seconds fadeOut = 30ms;
 
 double amplitude(double decibels) {
@@ -50,7 +50,7 @@ void scale(Wave& wave, double factor) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void Wave::mix(const Wave& other, Seconds start) {
     const std::size_t offset = samplesIn(*this, start);
@@ -98,4 +98,4 @@ void Wave::fold(Seconds length) {
     samples.resize(size);
 }
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets

@@ -30,4 +30,4 @@ struct Wave {
     void fold(Seconds length);
 };
 
-} // namespace tilepop::assets
+}  // namespace tilepop::assets
