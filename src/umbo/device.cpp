@@ -1,0 +1,193 @@
+#include "umbo/device.hpp"
+
+#include "engine/engine.hpp"
+#include "umbo/core.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tilepop::umbo {
+namespace {
+
+constexpr std::string_view identityFile = "umbo.device";
+constexpr std::string_view placeholderId = "012345678912345";
+
+std::string_view nameOf(Folder folder) {
+    constexpr std::array names{"resources", "documents", "temporary", "caches"};
+    return names[static_cast<std::size_t>(folder)];
+}
+
+std::string_view nameOf(AppEvent event) {
+    constexpr std::array names{"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
+    return names[static_cast<std::size_t>(event)];
+}
+
+std::optional<std::string> unlessEmpty(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+std::int64_t component(const std::vector<std::string>& components, std::size_t index) {
+    return index < components.size() ? wholeNumber(components[index]).value_or(0) : 0;
+}
+
+}  // namespace
+
+bool versionAtLeast(std::string_view version, std::string_view required) {
+    if (version.empty() || required.empty()) return true;
+    const auto have = Array::split(version, ".");
+    const auto need = Array::split(required, ".");
+    for (std::size_t i = 0; i < std::max(have.size(), need.size()); ++i) {
+        if (component(have, i) != component(need, i)) return component(have, i) > component(need, i);
+    }
+    return true;
+}
+
+Device::Device(Engine& engine, Log& log) : engine_{engine}, log_{log.px("umbo.device")} {
+    engine_.events.listen<AppEvent>(*this, [this](AppEvent event) { relay(event); });
+}
+
+std::string Device::platform() const {
+    return isSimulator() ? "simulator" : osID();
+}
+
+bool Device::isSimulator() const {
+    return engine_.system.device().simulator;
+}
+
+std::string Device::osID() const {
+    return engine_.system.device().platformName;
+}
+
+std::string Device::platformID() const {
+    return isSimulator() ? "simulator:" + osID() : osID();
+}
+
+std::optional<std::string> Device::browser() const {
+    log_.warning("browser is not available on this platform");
+    return std::nullopt;
+}
+
+std::optional<std::string> Device::browserID() const {
+    return browser();
+}
+
+std::string Device::id() {
+    const DeviceInfo& info = engine_.system.device();
+    if (info.simulator) return simulatorId();
+
+    const bool byVendor = info.storeName == "apple" && !info.vendorId.empty();
+    const bool byAdvertising =
+        info.storeName == "google" && info.deviceId == placeholderId && !info.advertisingId.empty();
+    if (byVendor) return info.storeName + ":" + info.vendorId;
+    return info.storeName + ":" + (byAdvertising ? info.advertisingId : info.deviceId);
+}
+
+std::string Device::simulatorId() {
+    if (const auto stored = dataLoad(identityFile); stored && !stored->empty()) return *stored;
+
+    // Remembered, so that a folder that cannot be written does not make a new player of every login.
+    if (simulatorId_.empty()) {
+        simulatorId_ = fmt::format("simulator:{}-{}", engine_.clock.now(), engine_.decor.range(100000, 999999));
+    }
+    fileSave(simulatorId_, identityFile);
+    return simulatorId_;
+}
+
+Language Device::language() const {
+    const DeviceInfo& info = engine_.system.device();
+    if (info.platformName == "android") return {info.localeLanguage, info.localeCountry};
+
+    const auto parts = Array::split(info.interfaceLanguage, "_");
+    return {parts.front(), parts.size() > 1 ? parts[1] : info.localeCountry};
+}
+
+std::optional<std::string> Device::buildVersion() const {
+    return unlessEmpty(engine_.system.device().appVersion);
+}
+
+std::optional<std::string> Device::platformVersion() const {
+    return unlessEmpty(engine_.system.device().osVersion);
+}
+
+bool Device::isVersionAbove(std::string_view version) const {
+    return versionAtLeast(devVersion_.value_or(buildVersion().value_or("")), version);
+}
+
+bool Device::isPlatformVersionAbove(std::string_view version) const {
+    return versionAtLeast(platformVersion().value_or(""), version);
+}
+
+bool Device::hasPath(std::string_view operation, std::string_view name, Folder folder) const {
+    if (engine_.files.path(folder, name)) return true;
+    log_.warning(fmt::format("{}:no path for", operation), name, nameOf(folder));
+    return false;
+}
+
+std::optional<std::string> Device::fileLoad(std::string_view name) const {
+    if (auto text = fileLoad(name, Folder::documents)) return text;
+    return fileLoad(name, Folder::resources);
+}
+
+std::optional<std::string> Device::fileLoad(std::string_view name, Folder folder) const {
+    if (!hasPath("loadFile", name, folder)) return std::nullopt;
+    return engine_.files.read(folder, name);
+}
+
+bool Device::fileSave(std::string_view text, std::string_view name, Folder folder) {
+    if (!hasPath("saveFile", name, folder)) return false;
+    if (engine_.files.write(folder, name, text)) return true;
+    log_.error("saveFile:cannot write", name, nameOf(folder));
+    return false;
+}
+
+void Device::fileRemove(std::string_view name) {
+    if (hasPath("removeFile", name, Folder::documents)) engine_.files.remove(Folder::documents, name);
+}
+
+JsonDocument Device::packagedDocument(std::string_view name) const {
+    const std::string file = fmt::format("streamingAssets/{}.json", name);
+    const auto text = fileLoad(file, Folder::resources);
+    if (!text) return {};
+    const auto document = JsonDocument::parse(*text);
+    if (!document) log_.error("not JSON:", file);
+    return document.value_or(JsonDocument{});
+}
+
+void Device::download(std::string url, DownloadOptions options, const Owner& owner,
+                      std::function<void(const Download&)> callback) {
+    if (options.file.empty()) {
+        options.file = fmt::format("download-{}{}", engine_.clock.now(), engine_.decor.range(0, 1000));
+    }
+    auto answer = owner.guard([callback = std::move(callback)](const Download& result) { call(callback, result); });
+
+    const auto path = engine_.files.path(options.dir, options.file);
+    if (!path) {
+        engine_.timers.delayProtected(0ms, *this, [answer]() mutable { answer(Download{.isError = true}); });
+        return;
+    }
+
+    const Download done{.file = options.file, .dir = options.dir, .path = *path};
+    engine_.http.send({.method = options.method, .url = std::move(url)}, *this,
+                      [this, done, answer](const HttpResponse& response) mutable {
+                          const bool arrived = !response.isError && response.status / 100 == 2;
+                          const bool saved = arrived && fileSave(response.body, done.file, done.dir);
+                          answer(saved ? done : Download{.isError = true});
+                      });
+}
+
+void Device::listen(const Owner& owner, std::function<void(AppEvent)> listener) {
+    listeners_.listen<AppEvent>(owner, std::move(listener));
+}
+
+void Device::relay(AppEvent event) {
+    if (paused_) {
+        log_.debug("event:[paused]", nameOf(event));
+    } else {
+        listeners_.send(event);
+    }
+}
+
+}  // namespace tilepop::umbo
