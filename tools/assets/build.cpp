@@ -2,6 +2,7 @@
 
 #include "assets/copies.hpp"
 #include "assets/picture/pictureJobs.hpp"
+#include "assets/skeleton/skeletonJobs.hpp"
 #include "assets/sound/soundJobs.hpp"
 
 namespace tilepop::assets {
@@ -12,6 +13,7 @@ RunSummary build(const Path& project, const RunOptions& options, Problems& probl
 
     // Jobs start in this order; the long ones come first so that no thread is left working alone at the end.
     planSounds(plan);
+    planSkeletons(plan, kit);
     planPictures(plan, kit);
     planCopies(plan);
 

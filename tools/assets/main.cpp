@@ -1,6 +1,7 @@
 #include "assets/build.hpp"
 #include "assets/image/encoding.hpp"
 #include "assets/preview/contactSheet.hpp"
+#include "assets/preview/filmStrip.hpp"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -63,6 +64,29 @@ void addContact(CLI::App& program, Problems& problems) {
     });
 }
 
+void addStrip(CLI::App& program, Problems& problems) {
+    struct Arguments {
+        Path document;
+        Path output;
+        StripOptions options;
+    };
+    const auto arguments = std::make_shared<Arguments>();
+    CLI::App* command = program.add_subcommand("strip", "Draw a row of frames for each animation of a skeleton");
+    command->add_option("document", arguments->document, "The skeleton's JSON file")->required();
+    command->add_option("output", arguments->output, "The PNG file to write")->required();
+    command->add_option("--animation", arguments->options.animations, "Only these, with commas")->delimiter(',');
+    command->add_option("--skin", arguments->options.skins, "A row in each of these, with commas")->delimiter(',');
+    command->add_option("--frames", arguments->options.frames, "How many in a row")->check(CLI::PositiveNumber);
+    command->add_option("--width", arguments->options.width, "The width of a row");
+    command->callback([arguments, &problems] {
+        const Path document = canonical(arguments->document);
+        const Plan plan{.project = projectOf(document), .problems = problems};
+        problems.attempt(plan.nameOf(document), [&] {
+            writeFile(arguments->output, exactPng(filmStrip(plan, document, arguments->options)));
+        });
+    });
+}
+
 }  // namespace
 }  // namespace tilepop::assets
 
@@ -74,6 +98,7 @@ int main(int count, char** arguments) {
     program.require_subcommand(1);
     addBuild(program, problems);
     addContact(program, problems);
+    addStrip(program, problems);
     try {
         program.parse(count, arguments);
     } catch (const CLI::ParseError& error) {

@@ -5,7 +5,6 @@
 namespace tilepop::assets {
 namespace {
 
-constexpr int gap = 8;
 constexpr int labelHeight = 16;
 constexpr int fontSize = 12;
 
@@ -34,6 +33,18 @@ void Gallery::add(Image image, std::string label) {
     x_ += width;
 }
 
+void Gallery::addHeading(std::string text) {
+    endRow();
+    add({}, std::move(text));
+    used_.height -= gap;
+    endRow();
+}
+
+void Gallery::paintBacking(cairo_t* context) {
+    cairo_set_source_rgb(context, 0.49, 0.47, 0.54);
+    cairo_paint(context);
+}
+
 void Gallery::endRow() {
     x_ = 0;
     y_ = used_.height;
@@ -47,11 +58,12 @@ Image Gallery::draw() {
     cairo_set_source_rgb(context, 0.42, 0.40, 0.47);
     cairo_paint(context);
     for (Exhibit& exhibit : exhibits_) {
-        cairo_set_source_rgb(context, 0.49, 0.47, 0.54);
         cairo_rectangle(context, exhibit.x, exhibit.y, exhibit.image.width(), exhibit.image.height());
-        cairo_fill(context);
+        cairo_clip(context);
+        paintBacking(context);
         cairo_set_source_surface(context, exhibit.image.surface().get(), exhibit.x, exhibit.y);
         cairo_paint(context);
+        cairo_reset_clip(context);
         cairo_set_source_rgb(context, 1, 1, 1);
         cairo_move_to(context, exhibit.x, exhibit.y - (labelHeight - fontSize));
         cairo_show_text(context, exhibit.label.c_str());

@@ -9,12 +9,18 @@ namespace tilepop::assets {
 /// Lays labelled images out in rows on a mid-tone ground, against which both light and dark edges show.
 class Gallery {
 public:
+    static constexpr int gap = 8;
+
     /// Rows wrap at about `width` pixels.
     explicit Gallery(int width) : width_{width} {}
 
     void add(Image image, std::string label);
-    void endRow();
+    /// Starts a new row under a line of text.
+    void addHeading(std::string text);
     Image draw();
+
+    /// Paints with the colour that lies behind each image.
+    static void paintBacking(cairo_t* context);
 
 private:
     struct Exhibit {
@@ -23,6 +29,8 @@ private:
         int x;
         int y;
     };
+
+    void endRow();
 
     int width_;
     std::vector<Exhibit> exhibits_;
