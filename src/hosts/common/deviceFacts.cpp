@@ -1,0 +1,19 @@
+#include "hosts/common/deviceFacts.hpp"
+
+namespace tilepop {
+
+DeviceInfo deviceSpeaking(std::string_view locale) {
+    DeviceInfo device{.appVersion = TILEPOP_VERSION};
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    if (locale.empty() || locale == "C" || locale == "POSIX") return device;
+
+    const std::size_t separator = locale.find_first_of("_-");
+    device.interfaceLanguage = device.localeLanguage = locale.substr(0, separator);
+    if (separator != locale.npos) {
+        device.localeCountry = locale.substr(separator + 1);
+        device.interfaceLanguage += "_" + device.localeCountry;
+    }
+    return device;
+}
+
+}  // namespace tilepop

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/ports/system.hpp"
+
+namespace tilepop {
+
+/// The facts that every host starts from: the version of this build, and the language and country of a locale such as
+/// "ru", "en-GB" or "pt_BR.UTF-8". A locale that names no language gives English.
+DeviceInfo deviceSpeaking(std::string_view locale);
+
+}  // namespace tilepop

@@ -1,0 +1,106 @@
+#include "hosts/common/diskFiles.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace tilepop {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Makes a rename in `folder` last through a power cut, where the file system can.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+bool replaceFile(const fs::path& file, std::string_view content) {
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = ::mkstemp(draft.data());
+    if (descriptor < 0) return false;
+
+    const bool synced = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    const bool closed = ::close(descriptor) == 0;
+    if (!synced || !closed || std::rename(draft.c_str(), file.c_str()) != 0) {
+        ::unlink(draft.c_str());
+        return false;
+    }
+    syncFolder(file.parent_path());
+    return true;
+}
+
+}  // namespace
+
+FolderPaths FolderPaths::in(const std::string& data, std::string resources) {
+    return {std::move(resources), data, data + "/temporary", data + "/caches"};
+}
+
+bool staysInFolder(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != name.npos) return false;
+    return std::string{"/"}.append(name).append("/").find("/../") == std::string::npos;
+}
+
+const std::string& DiskFiles::root(Folder folder) const {
+    switch (folder) {
+        case Folder::resources: return paths_.resources;
+        case Folder::documents: return paths_.documents;
+        case Folder::temporary: return paths_.temporary;
+        default: return paths_.caches;
+    }
+}
+
+std::optional<std::string> DiskFiles::path(Folder folder, std::string_view name) const {
+    if (root(folder).empty() || !staysInFolder(name)) return std::nullopt;
+    return (root(folder) + "/").append(name);
+}
+
+bool DiskFiles::exists(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code error;
+    return file && fs::is_regular_file(*file, error);
+}
+
+std::optional<std::string> DiskFiles::read(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    if (!file) return std::nullopt;
+    std::error_code error;
+    const auto size = fs::file_size(*file, error);
+    if (error) return std::nullopt;
+
+    std::string content(size, '\0');
+    std::ifstream stream{*file, std::ios::binary};
+    if (!stream.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+bool DiskFiles::write(Folder folder, std::string_view name, std::string_view content) {
+    const auto file = path(folder, name);
+    if (!file || folder == Folder::resources) return false;
+    std::error_code error;
+    fs::create_directories(fs::path{*file}.parent_path(), error);
+    return replaceFile(*file, content);
+}
+
+bool DiskFiles::remove(Folder folder, std::string_view name) {
+    const auto file = path(folder, name);
+    return file && folder != Folder::resources && ::unlink(file->c_str()) == 0;
+}
+
+}  // namespace tilepop

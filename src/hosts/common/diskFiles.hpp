@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ports/files.hpp"
+
+namespace tilepop {
+
+/// Where the folders lie. One that is left empty holds no files and takes none.
+struct FolderPaths {
+    std::string resources;
+    std::string documents;
+    std::string temporary;
+    std::string caches;
+
+    /// Documents in `data`, and the other two writable folders inside it.
+    static FolderPaths in(const std::string& data, std::string resources);
+};
+
+/// Whether `name` names something inside whatever folder it is looked for in.
+bool staysInFolder(std::string_view name);
+
+/// Files of the file system. Folders are made when they are first written to.
+class DiskFiles : public Files {
+public:
+    explicit DiskFiles(FolderPaths paths) : paths_{std::move(paths)} {}
+
+    std::optional<std::string> path(Folder folder, std::string_view name) const override;
+    bool exists(Folder folder, std::string_view name) const override;
+    std::optional<std::string> read(Folder folder, std::string_view name) const override;
+    [[nodiscard]] bool write(Folder folder, std::string_view name, std::string_view content) override;
+    bool remove(Folder folder, std::string_view name) override;
+
+private:
+    const std::string& root(Folder folder) const;
+
+    FolderPaths paths_;
+};
+
+}  // namespace tilepop
