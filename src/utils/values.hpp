@@ -1,0 +1,44 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace tilepop {
+
+template <class T>
+concept Arithmetic = std::is_arithmetic_v<T>;
+
+/// A number in an options struct. It takes any number type, where a plain `float` would refuse `.x = column * 90`.
+class Number {
+public:
+    template <Arithmetic T>
+    constexpr Number(T value) : value_{static_cast<float>(value)} {}  // NOLINT(google-explicit-constructor)
+
+    constexpr operator float() const { return value_; }  // NOLINT(google-explicit-constructor)
+
+private:
+    float value_;
+};
+
+/// Something to show as text: a text, or a number in its decimal form.
+class Printable {
+public:
+    // NOLINTBEGIN(google-explicit-constructor)
+    Printable() = default;
+    Printable(std::string text) : text_{std::move(text)} {}
+    Printable(std::string_view text) : text_{text} {}
+    Printable(const char* text) : text_{text} {}
+    template <std::integral T>
+    Printable(T number) : text_{std::to_string(number)} {}
+    Printable(double number);
+    // NOLINTEND(google-explicit-constructor)
+
+    const std::string& str() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace tilepop
