@@ -34,7 +34,9 @@ private:
         Repeat repeat;
         std::uint64_t serial;
 
-        bool is(const Owner& who, std::string_view what) const { return watch.alive() && owner == &who && name == what; }
+        bool is(const Owner& who, std::string_view what) const {
+            return watch.alive() && owner == &who && name == what;
+        }
     };
 
     void drain();

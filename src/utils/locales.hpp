@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json.hpp"
+#include "umbo/log.hpp"
 #include "utils/values.hpp"
 
 #include <map>
@@ -10,7 +11,7 @@ namespace tilepop {
 
 class Diagnostics;
 namespace umbo {
-class Framework;
+class Device;
 }
 
 /// The value for the placeholder "${name}".
@@ -23,7 +24,7 @@ struct TextParameter {
 class Locales {
 public:
     /// The player's language is the device's, and stays so for the run.
-    Locales(umbo::Framework& framework, Diagnostics& diagnostics);
+    Locales(umbo::Device& device, umbo::Log& log, Diagnostics& diagnostics);
 
     /// The text in the player's language, else in English, else the key itself, which is reported as missing.
     std::string operator()(std::string_view key, const std::vector<TextParameter>& parameters = {}) const;
@@ -42,7 +43,8 @@ private:
 
     const std::string* find(std::string_view key) const;
 
-    umbo::Framework& framework_;
+    umbo::Device& device_;
+    umbo::Logger log_;
     Diagnostics& diagnostics_;
     std::string language_;
     std::map<std::string, Texts, std::less<>> texts_;

@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/engine.hpp"
+#include "umbo/device.hpp"
 #include "utils/atx.hpp"
 #include "utils/audio.hpp"
 #include "utils/cubeSheet.hpp"
@@ -55,12 +56,13 @@ struct PlaceImageOptions {
 /// The fields of every options struct come in the same order: what it shows, where, how large, its looks, callbacks.
 class Ui : public ScreenGeometry, public Owner {
 public:
-    Ui(Engine& host, umbo::Framework& base);
+    Ui(Engine& host, umbo::Device& hostDevice, umbo::Log& hostLog);
 
     Engine& engine;
     Timers& timers;
     Tweens& tweens;
-    umbo::Framework& framework;
+    umbo::Device& device;
+    umbo::Log& log;
 
     const std::string platform;
     const std::string platformID;

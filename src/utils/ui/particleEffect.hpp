@@ -9,7 +9,7 @@ namespace tilepop {
 struct EmitterOptions {
     Number x = 0;
     Number y = 0;
-    bool stop = false;  ///< It waits for `start`.
+    bool stop = false;     ///< It waits for `start`.
     Millis durationinc{};  ///< Added to its lifetime.
 };
 

@@ -8,7 +8,9 @@
 
 namespace tilepop {
 
+class AnimationState;
 class Engine;
+class Skeleton;
 /// A skeleton document with its atlas, loaded at one scale.
 struct SkeletonAsset;
 using SkeletonAssetPtr = std::shared_ptr<const SkeletonAsset>;
@@ -25,7 +27,7 @@ struct SkeletonOptions {
     std::string name;
     Number x = 0;
     Number y = 0;
-    Number scale = 1;  ///< For `loadSkeleton`: what every length of the document is multiplied by.
+    Number scale = 1;       ///< For `loadSkeleton`: what every length of the document is multiplied by.
     std::string animation;  ///< Starts on track 0.
     bool loop = true;
     std::string skin;
@@ -44,6 +46,10 @@ public:
 
     SkeletonObject(Engine& engine, SkeletonAssetPtr asset, const SkeletonOptions& options);
     ~SkeletonObject() override;
+
+    /// For bones, and for the hooks other than completion.
+    Skeleton& skeleton();
+    AnimationState& state();
 
     void setSkin(std::string_view skin);
     void setAnimationByName(int track, std::string_view animation, bool loop);
