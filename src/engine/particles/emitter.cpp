@@ -1,0 +1,88 @@
+#include "engine/particles/emitter.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/particles/particleEffect.hpp"
+#include "engine/render/drawList.hpp"
+
+#include <algorithm>
+
+namespace tilepop {
+
+float ParticleParams::operator[](std::string_view name) const {
+    const auto found = values.find(name);
+    return found == values.end() ? 0 : found->second;
+}
+
+struct Emitter::System {
+    ParticleEffect effect;
+    Picture picture;
+    const Screen& screen;
+    Random& random;
+    bool absolute;
+    std::vector<Particle> particles;
+    bool emitting = false;
+    float age = 0;
+    float owed = 0;  // The fraction of a particle that is due.
+
+    void advance(float seconds, const Emitter& emitter) {
+        for (Particle& particle : particles) effect.advance(particle, seconds);
+        std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifespan; });
+        if (emitting) emit(seconds, emitter);
+    }
+
+    void emit(float seconds, const Emitter& emitter) {
+        const bool ends = effect.duration >= 0 && age + seconds >= effect.duration;
+        owed += effect.rate() * (ends ? effect.duration - age : seconds);
+        age += seconds;
+        emitting = !ends;
+
+        const Vec2 source = absolute ? emitter.localToContent() : Vec2{};
+        for (; owed >= 0.5f; owed -= 1) {
+            if (particles.size() < effect.maxParticles) particles.push_back(effect.spawn(source, random));
+        }
+    }
+};
+
+Emitter::Emitter(Engine& engine, const ParticleParams& params)
+    : system_{std::make_unique<System>(System{ParticleEffect{params}, engine.pictures.load(params.textureFileName),
+                                              engine.screen, engine.decor, params.absolutePosition.value_or(false)})} {
+    system_->particles.reserve(system_->effect.maxParticles);
+    engine.events.listen<FrameEvent>(*this, [this](const FrameEvent& frame) {
+        system_->advance(static_cast<float>(Seconds{frame.step}.count()), *this);
+    });
+    start();
+}
+
+Emitter::~Emitter() = default;
+
+void Emitter::start() {
+    system_->emitting = true;
+    system_->age = system_->owed = 0;
+}
+
+void Emitter::stop() {
+    system_->emitting = false;
+}
+
+std::size_t Emitter::particleCount() const {
+    return system_->particles.size();
+}
+
+void Emitter::draw(DrawList& list, const Placement& placement) const {
+    const Picture& picture = system_->picture;
+    if (!picture || system_->particles.empty()) return;
+
+    constexpr Rect unitSquare{-0.5f, -0.5f, 0.5f, 0.5f};
+    const Transform contentToPixels = system_->screen.contentToPixels();
+    const Vec2 here = system_->absolute ? localToContent() : Vec2{};
+    const Vec2 shape = picture.size / std::max(picture.size.x, picture.size.y);
+    for (const Particle& particle : system_->particles) {
+        const ParticleLook look = system_->effect.look(particle);
+        Transform transform = placement.transform * Transform::place(look.position, look.rotation, shape * look.size);
+        transform.origin += contentToPixels.applyToOffset(particle.source - here);
+        list.addQuad(picture.texture, system_->effect.blend, cornersOf(unitSquare, transform), picture.uv, look.color,
+                     placement.alpha);
+    }
+}
+
+}  // namespace tilepop
