@@ -12,9 +12,11 @@ namespace tilepop::assets {
 namespace {
 
 constexpr int jpegQuality = 86;
-/// On the quantiser's scale of 0 to 100; below this, gradients begin to show steps.
-constexpr int leastPaletteQuality = 92;
-constexpr float dithering = 0.5f;
+/// On the quantiser's scale of 0 to 100; below this, a palette begins to show even when dithered.
+constexpr int leastPaletteQuality = 65;
+constexpr float dithering = 0.6f;
+/// Plain ramps compress well as they are, and are what the game stretches, which would turn dither into streaks.
+constexpr double leastPaletteGain = 1.5;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -70,7 +72,7 @@ std::string compactPng(const Image& image) {
     const Bytes rgba = image.straightRgba();
     std::string full = png(image, rgba, {}, 0);
     const auto indexed = palettePng(image, rgba);
-    return indexed && indexed->size() < full.size() ? *indexed : full;
+    return indexed && indexed->size() * leastPaletteGain < full.size() ? *indexed : full;
 }
 
 std::string jpeg(const Image& image) {
