@@ -37,7 +37,8 @@ struct Decoded {
 };
 
 std::string drawing(std::string_view content, std::string_view attributes = "") {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" {}>{}</svg>)", attributes, content);
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6" {}>{}</svg>)", attributes,
+                       content);
 }
 
 std::string filled(std::string_view colour) {
@@ -81,7 +82,8 @@ TEST_F(AssetBuildTest, VariantsFillTheDrawingAndWhatItTakesFromTheKit) {
     write("res/kit/tile.svg", drawing(R"svg(<rect id="tile" width="5" height="6" fill="url(#paint)"/>)svg"));
     write("res/kit/paint.svg", drawing(R"(<linearGradient id="paint"><stop stop-color="${base}"/></linearGradient>)"));
     write("res/c%.svg", drawing(R"(<use href="#tile"/>)", R"(data-variants="colours")"));
-    write("res/bg-%.jpg.svg", drawing(R"(<rect width="10" height="6" fill="${key}"/>)", R"(data-variants='{"white": {}}')"));
+    write("res/bg-%.jpg.svg",
+          drawing(R"(<rect width="10" height="6" fill="${key}"/>)", R"(data-variants='{"white": {}}')"));
     build();
 
     ASSERT_THAT(problems, IsEmpty());
@@ -182,7 +184,9 @@ TEST_F(AssetBuildTest, ABrokenSourceIsNamedWithTheReasonAndTheRestIsBuilt) {
         {{{"res/a%.svg", filled("red")}}, "res/a%.svg", "data-variants"},
         {{{"res/kit/a.svg", drawing("<g id='x'/>")}, {"res/kit/b.svg", drawing("<g id='x'/>")}}, "res/kit/b.svg", "#x"},
         {{{"res/ui/x.svg", filled("red")}, {"res/more/ui/x.svg", filled("red")}}, "res/ui/x.svg", "res/more/ui/x.svg"},
-        {{{"res/ui/x.svg", filled("red")}, {"res/loose/ui/x.svg", filled("red")}}, "res/loose/ui/x.svg", "res/ui/x.svg"},
+        {{{"res/ui/x.svg", filled("red")}, {"res/loose/ui/x.svg", filled("red")}},
+         "res/loose/ui/x.svg",
+         "res/ui/x.svg"},
         {{{"res/ui/x.svg", "<svg width='2100' height='9'/>"}}, "res/ui/a", "do not fit"},
         {{{"res/Toy.parts.svg", toy}, {"res/Toy.json", R"({"slots": ["head"]})"}}, "res/Toy.json", "no part \"head\""},
         {{{"res/Toy.parts.svg", toy}, {"res/Toy.svg", filled("red")}}, "res/Toy.svg", "also made from"},

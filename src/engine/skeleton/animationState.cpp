@@ -131,6 +131,7 @@ void AnimationState::advanceTo(Playback& playback, Seconds time) {
         if (playback.finished) return;
         playback.roundStart = playback.roundEnd();
         playback.nextEvent = 0;
+        if (time == playback.roundStart) return;  // The queue may take over here, and the new round never be played.
     }
 }
 

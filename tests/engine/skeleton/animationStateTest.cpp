@@ -57,8 +57,7 @@ TEST_F(AnimationStateTest, ALoopReportsEveryRoundAndYieldsToTheQueueAtItsEnd) {
 
     state->addAnimation(0, "far", false);
     EXPECT_THAT(heardIn(0.5s), ElementsAre("step"));
-    EXPECT_THAT(heardIn(0.5s),
-                ElementsAre("complete walk", "interrupt walk", "start far", "end walk", "dispose walk"));
+    EXPECT_THAT(heardIn(0.5s), ElementsAre("complete walk", "interrupt walk", "start far", "end walk", "dispose walk"));
 }
 
 TEST_F(AnimationStateTest, AQueueKeepsItsTimeAcrossALongStepAndTheLastFrameHolds) {

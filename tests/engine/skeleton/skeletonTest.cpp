@@ -28,7 +28,8 @@ Vec2 centreOf(const Skeleton::Quad& quad) {
 
 std::vector<std::string> partsShown(const Skeleton& skeleton) {
     std::vector<std::string> names;
-    for (const auto& quad : skeleton.quads()) names.push_back(quad.page == 1 ? "cap" : quad.uv.left > 0 ? "fist" : "arm");
+    for (const auto& quad : skeleton.quads())
+        names.push_back(quad.page == 1 ? "cap" : quad.uv.left > 0 ? "fist" : "arm");
     return names;
 }
 
@@ -36,7 +37,8 @@ TEST(Skeleton, PlacesAndColoursItsSlotsAtTheDataScale) {
     const Skeleton skeleton{sampleSkeleton(R"({"bones": {"arm": {"at": [33, 44]}}, "slots": ["arm",
         {"name": "hidden", "part": "arm", "alpha": 0},
         {"name": "glow", "part": "cap-red", "move": [0, 40], "rotate": 90, "scale": 2, "blend": "add", "alpha": 0.5,
-         "tint": "#ff0000"}]})", 0.5f)};
+         "tint": "#ff0000"}]})",
+                                           0.5f)};
 
     ASSERT_EQ(skeleton.quads().size(), 2u);
     EXPECT_THAT(skeleton.quads()[0].corners, ElementsAre(IsAt(45, -2.5), IsAt(55, -2.5), IsAt(55, 2.5), IsAt(45, 2.5)));
@@ -62,8 +64,8 @@ TEST(Skeleton, TimelinesMoveBonesAboutTheirPivotsAndCarryTheirChildren) {
         float time;
         Vec2 centre;
     } cases[]{
-        {"slide", 0, {110, 0}}, {"slide", 1.5f, {115, 0}}, {"slide", 2.9f, {120, 0}}, {"slide", 3, {220, 0}},
-        {"slide", 4, {195, 0}}, {"slide", 6, {145, 0}},    {"slide", 99, {220, 0}},   {"turn", 0, {50, 50}},
+        {"slide", 0, {110, 0}},   {"slide", 1.5f, {115, 0}},  {"slide", 2.9f, {120, 0}}, {"slide", 3, {220, 0}},
+        {"slide", 4, {195, 0}},   {"slide", 6, {145, 0}},     {"slide", 99, {220, 0}},   {"turn", 0, {50, 50}},
         {"stretch", 0, {50, 70}}, {"turnBack", 0, {50, -50}},
     };
     for (const auto& [animation, time, centre] : cases) {
@@ -76,7 +78,8 @@ TEST(Skeleton, ABoneFliesToWhereverTheGameMovesItsTarget) {
     Skeleton skeleton{sampleSkeleton(R"({
         "bones": {"arm": {"at": [100, 0], "parent": "cart", "target": "aim"}, "cart": {}, "aim": {"at": [0, -600]}},
         "slots": ["arm"],
-        "animations": {"throw": {"cart.rotate": [[0, 30]], "arm.toward": [[0, 0], [1, 1]]}}})", 0.5f)};
+        "animations": {"throw": {"cart.rotate": [[0, 30]], "arm.toward": [[0, 0], [1, 1]]}}})",
+                                     0.5f)};
 
     skeleton.findBone("aim")->position = {70, -200};
     show(skeleton, "throw", 1);
