@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/ports/files.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/render/picture.hpp"
 
+#include <functional>
 #include <map>
 
 namespace tilepop {
@@ -10,10 +12,13 @@ namespace tilepop {
 class Diagnostics;
 class Screen;
 
-/// Loads pictures. Those of one file share a texture, and pixels are decoded only when they are first drawn. A file
-/// that is missing or damaged is reported and gives an empty picture.
+/// Loads pictures. Those of one packaged file share a texture, and pixels are decoded only when they are first drawn.
+/// A file that is missing or damaged is reported and gives an empty picture.
 class Pictures {
 public:
+    /// Decodes the files that did not come with the game. A host may put a sturdier one here.
+    std::function<std::optional<Bitmap>(std::string_view file)> foreignDecoder = decodeImage;
+
     Pictures(Files& files, const Screen& screen, Diagnostics& diagnostics);
     ~Pictures();
 
@@ -26,10 +31,14 @@ public:
     Picture loadFile(Folder folder, std::string_view name);
 
 private:
+    std::shared_ptr<Texture> packaged(std::string_view name);
+    std::shared_ptr<Texture> foreign(Folder folder, std::string_view name) const;
+    Picture whole(std::shared_ptr<Texture> texture, std::string_view path, float pixelsPerUnit);
+
     Files& files_;
     const Screen& screen_;
     Diagnostics& diagnostics_;
-    std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;  // Null for a file that is not there.
 };
 
 }  // namespace tilepop

@@ -1,0 +1,69 @@
+#include "engine/render/pictures.hpp"
+
+#include "engine/diagnostics.hpp"
+#include "engine/display/screen.hpp"
+#include "engine/render/texture.hpp"
+
+namespace tilepop {
+namespace {
+
+std::string twinOf(std::string_view path) {
+    return std::string{path}.insert(std::min(path.rfind('.'), path.size()), "@2x");
+}
+
+std::shared_ptr<const Bitmap> readyToDraw(std::optional<Bitmap> bitmap) {
+    if (!bitmap) return nullptr;
+    bitmap->premultiply();
+    return std::make_shared<const Bitmap>(std::move(*bitmap));
+}
+
+}  // namespace
+
+Pictures::Pictures(Files& files, const Screen& screen, Diagnostics& diagnostics)
+    : files_{files}, screen_{screen}, diagnostics_{diagnostics} {}
+
+Pictures::~Pictures() = default;
+
+Picture Pictures::load(std::string_view path) {
+    if (screen_.highResolution()) {
+        if (auto twin = packaged(twinOf(path))) return whole(std::move(twin), path, 2);
+    }
+    return whole(packaged(path), path, 1);
+}
+
+bool Pictures::exists(std::string_view path) const {
+    return files_.exists(Folder::resources, path);
+}
+
+Picture Pictures::loadFile(Folder folder, std::string_view name) {
+    return whole(folder == Folder::resources ? packaged(name) : foreign(folder, name), name, 1);
+}
+
+std::shared_ptr<Texture> Pictures::packaged(std::string_view name) {
+    if (const auto known = textures_.find(name); known != textures_.end()) return known->second;
+
+    const auto read = [this, file = std::string{name}] { return files_.read(Folder::resources, file).value_or(""); };
+    const auto decode = [this, read, file = std::string{name}] {
+        auto pixels = readyToDraw(decodeImage(read()));
+        if (!pixels) diagnostics_.reportMissing("image", file);
+        return pixels;
+    };
+    const auto size = measureImage(read());
+    return textures_[std::string{name}] = size ? std::make_shared<Texture>(Texture::Kind::still, *size, decode) : nullptr;
+}
+
+// Decoded at once: the caller must learn that a download is no picture, and the file may be gone by the first draw.
+std::shared_ptr<Texture> Pictures::foreign(Folder folder, std::string_view name) const {
+    const auto file = files_.read(folder, name);
+    const auto pixels = file ? readyToDraw(foreignDecoder(*file)) : nullptr;
+    if (!pixels) return nullptr;
+    return std::make_shared<Texture>(Texture::Kind::still, pixels->size(), [pixels] { return pixels; });
+}
+
+Picture Pictures::whole(std::shared_ptr<Texture> texture, std::string_view path, float pixelsPerUnit) {
+    if (!texture) diagnostics_.reportMissing("image", path);
+    const Vec2 size = texture ? texture->size() / pixelsPerUnit : Vec2{};
+    return {.texture = std::move(texture), .size = size, .path = std::string{path}};
+}
+
+}  // namespace tilepop

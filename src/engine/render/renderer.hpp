@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/textureCache.hpp"
+
+namespace tilepop {
+
+class DrawList;
+struct DrawCommand;
+
+/// Draws lists with OpenGL ES 2, in the context that is current whenever it is made, used or destroyed. It holds all
+/// that the game has on the graphics card, so a host that has lost its context just makes a new one.
+class Renderer {
+public:
+    /// Throws when the driver refuses the shaders.
+    Renderer();
+    ~Renderer();
+
+    /// Fills the default framebuffer; what lies outside the visible area is a plain border.
+    void draw(const DrawList& list);
+
+private:
+    void clearCanvases(const DrawList& list);
+    void run(const DrawCommand& command, const DrawCommand* previous, const DrawList& list);
+
+    TextureCache textures_;
+    unsigned program_;
+    int projection_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+};
+
+}  // namespace tilepop
