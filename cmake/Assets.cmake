@@ -11,4 +11,8 @@ if(TILEPOP_ASSETS_DIR STREQUAL own_assets AND NOT EMSCRIPTEN)
         VERBATIM)
 else()
     add_custom_target(assets)
+    # Programs look for the assets beside their own folder.
+    if(NOT EXISTS ${own_assets} AND NOT EMSCRIPTEN)
+        file(CREATE_LINK ${TILEPOP_ASSETS_DIR} ${own_assets} SYMBOLIC)
+    endif()
 endif()

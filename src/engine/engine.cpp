@@ -20,7 +20,7 @@ Engine::Engine(const Platform& platform, const EngineOptions& options)
       decor{~options.seed},
       screen{options.screen, options.pixelSize},
       pictures{files, screen, diagnostics},
-      fonts{files, screen, diagnostics, options.fallbackFonts},
+      fonts{files, diagnostics, options.fallbackFonts},
       mixer{files, platform.speaker, diagnostics},
       input{stage, events, system},
       scenes{stage, screen, tweens, diagnostics},

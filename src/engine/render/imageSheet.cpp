@@ -19,7 +19,10 @@ ImageSheet::ImageSheet(Engine& engine, std::string_view imagePath) : image_{engi
     const JsonDocument descriptor =
         JsonDocument::parse(engine.files.read(Folder::resources, path).value_or("")).value_or(JsonDocument{});
     const JsonView sheet = descriptor["sheet"];
-    if (!sheet["frames"].isArray()) return void(engine.diagnostics.reportMissing("sheet", path));
+    if (!sheet["frames"].isArray()) {
+ engine.diagnostics.reportMissing("sheet", path);
+ return;
+}
 
     const Vec2 stated = readPair(sheet, "sheetContentWidth", "sheetContentHeight");
     if (stated.x > 0 && stated.y > 0) image_.size = stated;

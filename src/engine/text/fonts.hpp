@@ -10,13 +10,12 @@ namespace tilepop {
 class Diagnostics;
 class Files;
 class Font;
-class Screen;
 
 /// Loads the packaged fonts and keeps the atlas that their glyphs are drawn from.
 class Fonts {
 public:
     /// A glyph that a font lacks comes from the first of `fallbacks` that has it; the first is also the system font.
-    Fonts(Files& files, const Screen& screen, Diagnostics& diagnostics, std::vector<std::string> fallbacks);
+    Fonts(Files& files, Diagnostics& diagnostics, std::vector<std::string> fallbacks);
     ~Fonts();
 
     /// The font of a path without its extension, or the system font for the empty name. One that is missing or damaged

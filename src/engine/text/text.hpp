@@ -34,6 +34,8 @@ public:
 private:
     struct Layout;
 
+    void layOut();
+
     Font& font_;
     std::string text_;
     TextStyle style_;

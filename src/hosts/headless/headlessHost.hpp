@@ -18,7 +18,7 @@ struct HeadlessOptions {
     std::string dataFolder;
     /// What is there from the start.
     MemoryFiles files;
-    EngineOptions engine{.fallbackFonts = {"res/fonts/pregular", "res/fonts/fallback"}};
+    EngineOptions engine{.fallbackFonts = {"res/fonts/pbold", "res/fonts/fallback"}};
     Speaker* speaker = nullptr;
 };
 
