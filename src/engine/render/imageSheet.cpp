@@ -20,9 +20,9 @@ ImageSheet::ImageSheet(Engine& engine, std::string_view imagePath) : image_{engi
         JsonDocument::parse(engine.files.read(Folder::resources, path).value_or("")).value_or(JsonDocument{});
     const JsonView sheet = descriptor["sheet"];
     if (!sheet["frames"].isArray()) {
- engine.diagnostics.reportMissing("sheet", path);
- return;
-}
+        engine.diagnostics.reportMissing("sheet", path);
+        return;
+    }
 
     const Vec2 stated = readPair(sheet, "sheetContentWidth", "sheetContentHeight");
     if (stated.x > 0 && stated.y > 0) image_.size = stated;

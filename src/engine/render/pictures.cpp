@@ -49,7 +49,8 @@ std::shared_ptr<Texture> Pictures::packaged(std::string_view name) {
         return pixels;
     };
     const auto size = measureImage(read());
-    return textures_[std::string{name}] = size ? std::make_shared<Texture>(Texture::Kind::still, *size, decode) : nullptr;
+    return textures_[std::string{name}] =
+               size ? std::make_shared<Texture>(Texture::Kind::still, *size, decode) : nullptr;
 }
 
 // Decoded at once: the caller must learn that a download is no picture, and the file may be gone by the first draw.

@@ -81,7 +81,8 @@ GLuint buildProgram() {
 void fillIndexBuffer() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < DrawList::mostQuadsInCommand; ++quad) {
-        for (const GLushort corner : quadIndices) indices.push_back(static_cast<GLushort>(quad * verticesInQuad + corner));
+        for (const GLushort corner : quadIndices)
+            indices.push_back(static_cast<GLushort>(quad * verticesInQuad + corner));
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{indices}.size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
@@ -163,13 +164,15 @@ void Renderer::run(const DrawCommand& command, const DrawCommand* previous, cons
     if (newCanvas || previous->clip != command.clip) {
         const Rect& clip = command.clip;
         const GLint firstRow = target ? whole(clip.top) : whole(size.y) - whole(clip.bottom);
-        glScissor(whole(clip.left), firstRow, whole(clip.right) - whole(clip.left), whole(clip.bottom) - whole(clip.top));
+        glScissor(whole(clip.left), firstRow, whole(clip.right) - whole(clip.left),
+                  whole(clip.bottom) - whole(clip.top));
     }
     if (!previous || previous->blend != command.blend) setBlend(command.blend);
     if (!textures_.bind(command.texture)) return;
 
     pointAttributesAt(command.firstQuad);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * quadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * quadIndices.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
 }
 
 }  // namespace tilepop

@@ -40,7 +40,8 @@ GlyphImage GlyphAtlas::pack(const Coverage& coverage) {
     const Vec2 size{width, height};
     shelfUsed_ += width;
     shelfBottom_ = std::max(shelfBottom_, shelfTop_ + height);
-    return {page_, Rect::at(corner / pageSide, size / pageSide), Rect::at({coverage.left - rim, coverage.top - rim}, size)};
+    return {page_, Rect::at(corner / pageSide, size / pageSide),
+            Rect::at({coverage.left - rim, coverage.top - rim}, size)};
 }
 
 void GlyphAtlas::makeRoom(int width, int height) {

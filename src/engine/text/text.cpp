@@ -120,7 +120,8 @@ void Text::draw(DrawList& list, const Placement& placement) const {
         const auto [image, corners] = raster.snaps ? snappedQuad(font_.atlas(), glyph, raster.size, toScreen.origin)
                                                    : freeQuad(font_.atlas(), glyph, raster.size, toScreen);
         if (!image.texture) continue;
-        const Fill part{colorAt(pen.y + image.box.top * unitsPerPixel), colorAt(pen.y + image.box.bottom * unitsPerPixel)};
+        const Fill part{colorAt(pen.y + image.box.top * unitsPerPixel),
+                        colorAt(pen.y + image.box.bottom * unitsPerPixel)};
         list.addQuad(image.texture, blend, corners, image.uv, part, placement.alpha);
     }
 }

@@ -40,7 +40,8 @@ Typeface::~Typeface() = default;
 std::unique_ptr<Typeface> Typeface::read(std::string file) {
     if (!isWhole(file)) return nullptr;
     std::unique_ptr<Typeface> face{new Typeface{std::move(file)}};
-    if (!stbtt_InitFont(face->info_.get(), reinterpret_cast<const unsigned char*>(face->file_.data()), 0)) return nullptr;
+    if (!stbtt_InitFont(face->info_.get(), reinterpret_cast<const unsigned char*>(face->file_.data()), 0))
+        return nullptr;
     face->emsPerUnit_ = stbtt_ScaleForMappingEmToPixels(face->info_.get(), 1);
     return face;
 }
