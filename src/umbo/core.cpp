@@ -1,7 +1,5 @@
 #include "umbo/core.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <charconv>
 
 namespace tilepop::umbo {
@@ -37,14 +35,6 @@ std::string Array::join(const std::vector<std::string>& items, std::string_view 
         text += item;
     }
     return text;
-}
-
-Json& Object::assign(Json& destination, std::initializer_list<JsonView> sources) {
-    if (!destination.is_object()) destination = Json::object();
-    for (const JsonView source : sources) {
-        if (source.isObject()) destination.update(source.json());
-    }
-    return destination;
 }
 
 }  // namespace tilepop::umbo

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "engine/json.hpp"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include <initializer_list>
-
-/// The framework's helpers for texts, lists and maps. The standard library serves for all the others.
+/// The framework's helpers for texts and lists. For maps there is `Params`, and for all else the standard library.
 namespace tilepop::umbo {
 
 /// The value of a text that is a whole number and nothing else.
@@ -32,12 +34,5 @@ int indexOf(const List& list, const Value& value) {
 }
 
 }  // namespace Array
-
-namespace Object {
-
-/// Copies the members of each source into `destination`, which becomes a map; a later source wins a key.
-Json& assign(Json& destination, std::initializer_list<JsonView> sources);
-
-}  // namespace Object
 
 }  // namespace tilepop::umbo

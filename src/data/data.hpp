@@ -1,0 +1,263 @@
+#pragma once
+
+#include "data/achieves.hpp"
+#include "data/boxes.hpp"
+#include "data/challenge.hpp"
+#include "data/connect.hpp"
+#include "data/dataEvents.hpp"
+#include "data/game.hpp"
+#include "data/keys.hpp"
+#include "data/names.hpp"
+#include "data/powerups.hpp"
+#include "umbo/notifications.hpp"
+
+#include <deque>
+
+namespace tilepop {
+
+struct DataServices {
+    Engine& engine;
+    umbo::Log& log;
+    umbo::Device& device;
+    umbo::Fb& fb;
+    umbo::Notifications& notifications;
+    /// The text of a key in the player's language.
+    std::function<std::string(const std::string& key)> localize;
+};
+
+struct DataSettings {
+    umbo::ServerSettings srv;
+    umbo::FbSettings fb;
+    std::string configDir = "streamingAssets/";
+};
+
+/// Whether the player wants to log in to the social network; `automatic` only with an account already linked to it.
+enum class FbWish { never, automatic, always };
+
+struct Friend {
+    std::string n;  ///< Name.
+    std::string p;  ///< The address of the picture.
+};
+
+/// The hub of everything that the game remembers, and its one line to the server. All of it works offline; what the
+/// server must know is sent after the next login. Its jobs are the files of hub/.
+///
+/// Besides the events below, its gate fires every `ConfigRecord` under its id after a refresh, every `Reply` under
+/// "srv:<method>", the `HeartsRecord`, `Server::Active`, `Connection::FbConnected` and `Server::Collision`, whose
+/// handler asks the player. Firing `BlockedEvent` on it sends the global event.
+class Data final : public umbo::CountedGate {
+public:
+    /// The player's data was exchanged with the server, or announced by `fireAll`.
+    struct Updated {};
+    /// A login was made or dropped.
+    struct Connected {
+        bool connected;
+    };
+    struct Started {};
+    /// A full exchange has begun.
+    struct Sync {};
+    /// The turn of the store's orders in a full exchange.
+    struct SyncOrders {};
+    /// The number of hearts, with every announcement; also fired on the player's data.
+    struct Heart {
+        int v;
+    };
+
+    using Documents = std::map<std::string, ConfigRecord>;
+    using Friends = std::map<std::string, Friend>;
+
+    /// Reads the save files; nothing is sent before `start`.
+    Data(DataServices services, const DataSettings& settings);
+
+    // The saved records. Their keys are in "data/keys.hpp".
+
+    Storage& data() { return data_; }
+    Storage& misc() { return local_; }
+    const Storage& misc() const { return local_; }
+    int get(const StorageKey<int>& key) const { return data_.get(key); }
+    void set(const StorageKey<int>& key, int value) { data_.set(key, value); }
+    int inc(const StorageKey<int>& key, int change) { return data_.inc(key, change); }
+    int max(const StorageKey<int>& key, int least) { return data_.max(key, least); }
+
+    void load();
+    void save() const;
+    /// Forgets the records and the server's documents, in memory.
+    void reset();
+    /// Announces everything, so that a new display can show it.
+    void fireAll();
+    EpochSeconds now() const;
+
+    // The player.
+
+    /// Nothing until the first login ever.
+    std::optional<std::string> uid() const { return local_.find(ulocal::uid); }
+    /// The next level to play.
+    LevelRecord level() const { return level(get(udata::level)); }
+    LevelRecord level(int number) const { return game.level(number); }
+
+    int hero() const { return get(udata::hero); }
+    void hero(int id);
+    /// The heroes that this build shows; a hero's id is its place here, from 1.
+    std::vector<HeroRecord> Heroes() const;
+    std::optional<HeroRecord> Hero(std::optional<int> id = std::nullopt) const;
+
+    // Hearts, rewards and prices.
+
+    /// Refills from the wall clock first.
+    HeartsRecord hearts();
+    /// Adds or takes hearts. While logged in, the change is announced only when the server has answered.
+    HeartsRecord hearts(int change);
+    void heartsUp(const HeartsRecord& record);
+    void heartSync();
+
+    /// Credits the goods; the caller saves. A chest is not opened here.
+    void reward(RewardMap reward);
+    Payment canPay(const PriceMap& price);
+    /// Takes the whole price and saves, or takes nothing.
+    Payment pay(const PriceMap& price);
+    /// The present amounts of the goods that a reward names, hearts aside.
+    Goods snapshot(const RewardMap& reward) const;
+
+    // The configuration documents.
+
+    /// The "config" document. A newer one replaces its content, so keep no reference to a part of it.
+    const GameConfig& cfg() const { return cfg_; }
+    /// "config", "locales", "layouts", "achieves", "fontfix" or "ads"; empty when it is nowhere to be found.
+    ConfigRecord config(const std::string& id) const;
+    /// Asks the server for a newer version of one document.
+    void config(const std::string& id, const Owner& owner, std::function<void(const ConfigRecord&)> callback);
+    /// The same for several; it answers at once while the server is out of reach.
+    void configs(const std::vector<std::string>& ids, const Owner& owner,
+                 std::function<void(const Documents&)> callback);
+    const std::string& configDir() const { return cfgdir_; }
+
+    // The login.
+
+    void start();
+    bool started() const { return started_; }
+    /// True when logged in; else, once started, looks for the server.
+    bool resume();
+    void activate();
+    /// Saves and drops the login.
+    void deactivate();
+
+    Connection& connection() { return connection_; }
+    umbo::Server& srv() { return connection_.srv(); }
+    umbo::Fb& fb() { return connection_.fb(); }
+    bool active() const { return connection_.srv().active().value_or(false); }
+    bool connected() const { return connection_.srv().connected(); }
+
+    std::optional<FbWish> fbConnect() const;
+    void fbConnect(FbWish wish);
+    /// Wishes for the social login and starts it. Without a game login the answer is false at once; the wish stays.
+    void fbConnect(const Owner& owner, Connection::Outcome outcome);
+    /// Sets the platform's kind of wish, unless the player has refused.
+    FbWish fbConnectType(FbWish kind);
+
+    /// The social friends that the server knows, by player id; nothing before they were fetched.
+    const std::optional<Friends>& friends() const { return friends_; }
+    std::optional<Friend> friendOf(const std::string& id) const;
+
+    NameLookup QNames(const NameOptions& options = {}) { return lookup(playerNames_, options); }
+    NameLookup QTNames(const NameOptions& options = {}) { return lookup(teamNames_, options); }
+
+    // Requests: `data.qapi("getLevelRate", {{"loc", 2}, {"level", 7}}, *this, [](const umbo::Reply& reply) {...})`.
+
+    /// Sends at once, and holds the queue while it is in flight.
+    void api(const std::string& method, const umbo::Params& params, const Owner& owner, umbo::OnReply callback);
+    /// The same with the login's token; without one it answers "disconnected" before it returns.
+    void uapi(const std::string& method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
+    /// Queues the request. Queued requests leave one at a time and in order, while there is a login.
+    void qapi(std::string method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
+    void qapi(std::string method, umbo::Params params) { qapi(std::move(method), std::move(params), *this, {}); }
+
+    // Exchanges with the server. `sync` and `commit` do nothing without a login.
+
+    /// Exchanges everything.
+    void sync();
+    /// Sends what has changed.
+    void commit();
+    void syncData();
+    void commitData();
+    void commitName();
+    void syncConfigs();
+    /// The server's last answer to "status".
+    umbo::Value status() const { return local_.value("status"); }
+
+    /// For the developer tools.
+    void resetLevel();
+    void resetAchieves() { devReset("ach"); }
+
+    // Reminders.
+
+    bool notifications() const;
+    void notifications(bool on);
+    void notification(const std::string& id, EpochSeconds time, const std::string& alert);
+    /// Removes it.
+    void notification(const std::string& id);
+
+    // The records of the economy.
+
+    StarBox starBox;
+    TimeBox timeBox;
+    Achieves achieves;
+    Powerups powerups;
+    Game game;
+    Challenge challenge;
+    Chest chest;
+
+private:
+    struct Request {
+        std::string method;
+        umbo::Params params;
+        umbo::OnReply callback;
+    };
+
+    void relayToGlobalEvents();
+    NameLookup lookup(NameDirectory& directory, const NameOptions& options);
+
+    void watchConnection();
+    void onLogin(bool loggedIn);
+    void onAppEvent(AppEvent event);
+    bool wantsFbLogin(bool linked) const;
+    void storeFbWish(FbWish wish);
+    void fetchFriends();
+    void matchFriends(const Friends& bySocialId);
+
+    void qnext();
+    void devReset(const std::string& what);
+
+    ConfigRecord packaged(const std::string& id) const;
+    void keepDocuments(const umbo::Params& answers);
+
+    HeartsRecord storedHearts() const;
+    void storeHearts(const HeartsRecord& record);
+    bool settleHearts(std::optional<int> change);
+    void takeServerHearts(const umbo::Reply& reply, int sentDelta);
+
+    void remindOfHearts(const HeartsRecord& record);
+    void remindToReturn(AppEvent event);
+
+    DataServices services_;
+    umbo::Logger log_;
+    Storage config_;
+    Storage data_;
+    Storage local_;
+    Connection connection_;
+
+    std::string cfgdir_;
+    mutable Documents files_;  // The packaged documents read so far.
+    GameConfig cfg_;
+
+    std::deque<Request> queue_;
+    bool dataSync_ = false;
+    bool heartsSync_ = false;
+    bool started_ = false;
+    bool fbFailed_ = false;
+
+    std::optional<Friends> friends_;
+    NameDirectory playerNames_{"getNames", "menu.player"};
+    NameDirectory teamNames_{"teamNames", "menu.team"};
+};
+
+}  // namespace tilepop

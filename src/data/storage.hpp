@@ -1,0 +1,140 @@
+#pragma once
+
+#include "data/goods.hpp"
+#include "umbo/events.hpp"
+#include "umbo/log.hpp"
+
+#include <set>
+
+namespace tilepop {
+
+namespace umbo {
+class Device;
+}
+
+/// A key of a saved record with its type: int, bool or std::string. The game's keys are in "data/keys.hpp".
+template <class T>
+struct StorageKey {
+    using Type = T;
+    static constexpr bool isText = std::is_same_v<T, std::string>;
+
+    const char* name;
+    /// What the key reads as while it is absent or holds another type.
+    std::conditional_t<isText, std::string_view, T> fallback{};
+
+    std::optional<T> read(JsonView value) const {
+        if constexpr (isText) {
+            return umbo::idText(value);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return value.flag();
+        } else {
+            return value.integer();
+        }
+    }
+};
+
+/// A record of keys and values that is saved, whole, as "<name>.orv"; nothing is written until `save` is called.
+///
+/// With a schema it holds numbers only, and keeps the changes that the server has not confirmed apart from the
+/// confirmed values, so that merging the server's answer loses nothing that happened in the meantime.
+class Storage final : public umbo::EventGate {
+public:
+    struct Schema {
+        Amounts set;                ///< Every key, with its default.
+        std::set<std::string> inc;  ///< The keys whose changes are sent as increments.
+        std::set<std::string> max;  ///< The keys that only grow.
+    };
+
+    /// The pending changes at one moment.
+    struct Commit {
+        Amounts data;
+        Amounts inc;
+    };
+
+    /// Fired under the name of the key; `old` is null when a value is only announced.
+    struct Change {
+        umbo::Value value;
+        umbo::Value old;
+    };
+
+    Storage(umbo::Device& device, umbo::Log& log, std::string name, std::optional<Schema> schema = std::nullopt);
+
+    /// Reads the file and announces the keys. A file that is not JSON is kept aside as "<file>.bad" and reads as empty.
+    void load();
+    void save() const;
+    void reset() { setup({}); }
+    void setup(JsonView content);
+
+    template <class T>
+    std::optional<T> find(const StorageKey<T>& key) const {
+        return key.read(value(key.name));
+    }
+
+    template <class T>
+    T get(const StorageKey<T>& key) const {
+        return find(key).value_or(T{key.fallback});
+    }
+
+    /// Fires the key when its value changes.
+    template <class T>
+    void set(const StorageKey<T>& key, const typename StorageKey<T>::Type& value) {
+        set(key.name, value);
+    }
+
+    /// Stores the key's default unless it has a value.
+    template <class T>
+    T def(const StorageKey<T>& key) {
+        if (!stores(key.name)) set(key, T{key.fallback});
+        return get(key);
+    }
+
+    /// These two return the resulting value.
+    int inc(const StorageKey<int>& key, int change) { return inc(key.name, change); }
+    int max(const StorageKey<int>& key, int least);
+
+    /// Hears each new value of the key, and the current one at `load` and `fireAll`.
+    template <class T>
+    void listen(const StorageKey<T>& key, const Owner& owner,
+                std::function<void(const typename StorageKey<T>::Type&)> listener) {
+        listen<Change>(key.name, owner, [key, listener = std::move(listener)](const Change& change) {
+            if (const auto value = key.read(change.value)) listener(*value);
+        });
+    }
+    using EventGate::listen;
+
+    /// Announces the value of every key that is listened to.
+    void fireAll();
+
+    // The same by name, for keys that come from outside and for sub-records.
+    bool has(const std::string& key) const;
+    umbo::Value value(const std::string& key) const;
+    void set(const std::string& key, const umbo::Value& value);
+    int inc(const std::string& key, int change);
+
+    Commit delta() const { return {delta_, nonZero(inc_)}; }
+    /// Merges the server's answer to `commit`; what changed after that commit stays, and stays pending.
+    void apply(JsonView reply, const Commit& commit);
+
+    /// Writes the schema and the content to the debug log.
+    void dump(const std::string& tag = {}) const;
+
+private:
+    std::string file() const { return name_ + ".orv"; }
+    umbo::Value content() const;
+    bool stores(const std::string& key) const;
+    bool counted(const std::string& key) const { return cfg_ && cfg_->inc.contains(key); }
+    void merge(const std::string& key, int confirmed, const Commit& commit);
+    void fireIfChanged(const std::string& key, const umbo::Value& old);
+
+    umbo::Device& device_;
+    umbo::Logger log_;
+    std::string name_;
+    std::optional<Schema> cfg_;
+
+    umbo::Params data_;  // The content without a schema; with one, it is the three maps below.
+    Amounts set_;
+    Amounts inc_;
+    Amounts delta_;
+};
+
+}  // namespace tilepop
