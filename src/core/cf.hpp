@@ -6,7 +6,6 @@
 
 namespace tilepop {
 
-class Files;
 class Ui;
 
 namespace COLOR {

@@ -14,6 +14,9 @@ namespace tilepop {
 class Engine;
 class JsonView;
 class Sound;
+namespace umbo {
+class Device;
+}
 
 struct SoundOptions {
     std::optional<Millis> delay;
@@ -31,7 +34,7 @@ public:
     std::function<void(bool on)> onSoundSwitch;
     std::function<void(bool on)> onMusicSwitch;
 
-    Audio(Engine& engine, bool isAndroid);
+    Audio(Engine& engine, const umbo::Device& device);
 
     /// The channel, when it started at once. A sound at its limit, or too soon after its last start, is skipped.
     std::optional<int> play(std::string_view name, const SoundOptions& options = {});

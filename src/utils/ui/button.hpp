@@ -98,7 +98,7 @@ private:
     Node& addFace(Ui& ui, const ButtonOptions& options, const FaceBuilder& builder, const std::string& image);
     bool touch(const TouchEvent& event);
     void begin(const TouchEvent& event);
-    void follow(const TouchEvent& event);
+    bool handOver(const TouchEvent& event);
     void finish(const TouchEvent& event, bool pressed);
     void showPressed(bool pressed);
     void showFace();
@@ -114,5 +114,7 @@ private:
 
 /// The nearest scroll view among the first `depth` ancestors of `node`, or null.
 ScrollView* enclosingScrollView(const Node& node, int depth);
+/// How far the finger is from where it came down, along the axis on which that is further.
+float travel(const TouchEvent& event);
 
 }  // namespace tilepop

@@ -1,0 +1,9 @@
+#include "utils/values.hpp"
+
+#include <fmt/core.h>
+
+namespace tilepop {
+
+Printable::Printable(double number) : text_{fmt::format("{:.14g}", number)} {}
+
+}  // namespace tilepop
