@@ -39,7 +39,7 @@ struct ParticleFamily {
 };
 
 constexpr ParticleFamily families[] = {
-    {"c", "c", "cube", 1},          {"s", "c", "spinner", 1},  {"ball", "ball", "ball", 1},
+    {"c", "c", "cube", 1},          {"s", "c", "spinner", 1}, {"ball", "ball", "ball", 1},
     {"ballx", "ball1", "ballx", 1}, {"box", "box", "box", 0}, {"boxx", "boxx", "boxx", 0},
 };
 constexpr int lastOfFamily = 6;

@@ -65,8 +65,9 @@ std::optional<int> Audio::start(SoundHandler& sound, int loops) {
     if (sound.variants.empty() || sound.atLimit() || tooSoon) return std::nullopt;
 
     sound.lastVariant = pickOtherThan(sound.lastVariant, static_cast<int>(sound.variants.size()));
-    const auto channel = engine_.mixer.play(sound.variants[*sound.lastVariant],
-                                            {.loops = loops, .owner = this, .onComplete = [&sound] { --sound.playing; }});
+    const auto channel =
+        engine_.mixer.play(sound.variants[*sound.lastVariant],
+                           {.loops = loops, .owner = this, .onComplete = [&sound] { --sound.playing; }});
     if (channel) {
         sound.lastStart = engine_.time();
         ++sound.playing;

@@ -31,7 +31,10 @@ std::string fillIn(std::string_view text, const std::vector<TextParameter>& para
 }  // namespace
 
 Locales::Locales(umbo::Device& device, umbo::Log& log, Diagnostics& diagnostics)
-    : device_{device}, log_{log.px("utils.locales")}, diagnostics_{diagnostics}, language_{device.language().language} {}
+    : device_{device},
+      log_{log.px("utils.locales")},
+      diagnostics_{diagnostics},
+      language_{device.language().language} {}
 
 std::string Locales::operator()(std::string_view key, const std::vector<TextParameter>& parameters) const {
     const std::string* text = find(key);

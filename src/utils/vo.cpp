@@ -38,7 +38,8 @@ MeshGeometry slices(const SliceGrid& grid) {
 
             const std::size_t bottomRight = row * columns + column;
             const std::size_t topRight = bottomRight - columns;
-            for (const auto corner : {topRight - 1, topRight, bottomRight - 1, topRight, bottomRight - 1, bottomRight}) {
+            for (const auto corner :
+                 {topRight - 1, topRight, bottomRight - 1, topRight, bottomRight - 1, bottomRight}) {
                 mesh.indices.push_back(static_cast<std::uint16_t>(corner));
             }
         }

@@ -11,8 +11,9 @@ namespace tilepop {
 class AnimationState;
 class Engine;
 class Skeleton;
-/// A skeleton document with its atlas, loaded at one scale.
+class SkeletonView;
 struct SkeletonAsset;
+
 using SkeletonAssetPtr = std::shared_ptr<const SkeletonAsset>;
 
 struct AnimationMix {
@@ -36,7 +37,7 @@ struct SkeletonOptions {
     std::string groupId = "board";
 };
 
-/// An animated skeleton, which moves on in every frame. Like any display object it goes with its parent.
+/// An animated skeleton. Like any display object it goes with its parent.
 class SkeletonObject : public Group {
 public:
     /// What `destroyAllSkeletons` knows it by.
@@ -44,8 +45,7 @@ public:
     /// Each time an animation completes, a looping one at the end of every loop.
     std::function<void(const std::string& animation)> onComplete;
 
-    SkeletonObject(Engine& engine, SkeletonAssetPtr asset, const SkeletonOptions& options);
-    ~SkeletonObject() override;
+    SkeletonObject(Engine& engine, const SkeletonAsset& asset, const SkeletonOptions& options);
 
     /// For bones, and for the hooks other than completion.
     Skeleton& skeleton();
@@ -59,28 +59,29 @@ public:
 
     /// Moves the animation on and shows the new pose.
     void advance(Seconds step);
+    bool paused() const { return paused_; }
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     void destroy() { kill(); }
 
 private:
-    struct Rig;
-
-    std::unique_ptr<Rig> rig_;
+    SkeletonView& view_;
     bool paused_ = false;
 };
 
-/// Loads skeletons, and knows the live ones.
-class Skeletons {
+/// Loads skeletons, and moves the live ones on in every frame.
+class Skeletons : public Owner {
 public:
-    explicit Skeletons(Engine& engine) : engine_{engine} {}
+    explicit Skeletons(Engine& engine);
 
-    /// Reads `dir` + `name` + ".json" with the atlas that suits the screen. What is in use is read only once.
+    /// Reads `dir` + `name` + ".json" with the atlas that suits the screen. Each is read only once.
     SkeletonAssetPtr createSkeletonData(const std::string& dir, const std::string& name, float scale);
     SkeletonObject& create(Group& parent, SkeletonAssetPtr asset, const SkeletonOptions& options);
     void destroyAll(std::optional<std::string_view> groupId);
 
 private:
+    void advance(Seconds step);
+
     Engine& engine_;
     std::map<std::pair<std::string, float>, SkeletonAssetPtr> assets_;
     std::vector<Handle<SkeletonObject>> live_;
