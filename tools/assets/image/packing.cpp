@@ -25,7 +25,7 @@ std::optional<Packing> packWithin(int width, const std::vector<PixelSize>& sizes
     stbrp_init_target(&packer, width, largestPage, nodes.data(), width);
     if (!stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) return std::nullopt;
 
-    Packing packing{.page = {1, 1}};
+    Packing packing;
     for (const stbrp_rect& rect : rects) {
         packing.frames.push_back(
             {rect.x + framePadding, rect.y + framePadding, rect.w - 2 * framePadding, rect.h - 2 * framePadding});
@@ -42,6 +42,7 @@ int areaOf(const Packing& packing) {
 }  // namespace
 
 Packing pack(const std::vector<PixelSize>& sizes) {
+    if (sizes.empty()) return {.page = {1, 1}};
     std::optional<Packing> best;
     for (int width = widthStep; width <= largestPage; width += widthStep) {
         auto packing = packWithin(width, sizes);
