@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/lifetime.hpp"
+#include "engine/time.hpp"
+
+#include <vector>
+
+namespace tilepop {
+
+class Board;
+class Collapsible;
+struct FrameEvent;
+
+/// The pieces that are in the air. It moves them in every frame, and holds the board's waiting counter for each.
+class Falling {
+public:
+    /// New pieces start this many rows up, plus their delay.
+    static constexpr int spawnRow = 12;
+
+    explicit Falling(Board& board);
+
+    /// The piece sets off after `delay` rows' worth of waiting.
+    void add(Collapsible& piece, float delay);
+    /// Hears of a piece that is about to drop in, so that later ones can queue above the highest.
+    void track(Collapsible& piece, float delay);
+
+    int numCollapsing() const { return static_cast<int>(falls_.size()); }
+    /// How many rows the highest new piece still stands above the spawn row.
+    float getLastFallingDn() const;
+
+private:
+    struct Entry {
+        Handle<Collapsible> piece;
+        Millis startTime;
+    };
+
+    void listener(const FrameEvent& frame);
+    void finish(std::size_t index);
+
+    Board& board_;
+    std::vector<Entry> falls_;
+    std::optional<Handle<Collapsible>> tracked_;
+};
+
+}  // namespace tilepop
