@@ -1,6 +1,7 @@
 #include "assets/build.hpp"
 
 #include "assets/copies.hpp"
+#include "assets/fonts.hpp"
 #include "assets/picture/pictureJobs.hpp"
 #include "assets/skeleton/skeletonJobs.hpp"
 #include "assets/sound/soundJobs.hpp"
@@ -15,6 +16,7 @@ RunSummary build(const Path& project, const RunOptions& options, Problems& probl
     planSounds(plan);
     planSkeletons(plan, kit);
     planPictures(plan, kit);
+    planFonts(plan);
     planCopies(plan);
 
     return run(plan, options);

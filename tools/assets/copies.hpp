@@ -4,8 +4,7 @@
 
 namespace tilepop::assets {
 
-/// Adds the jobs for what the game loads as it is: streamingAssets/, particle files, and the machine's fonts that
-/// res/fonts.json names.
+/// Adds the jobs for what the game loads as it is: streamingAssets/ and particle files.
 void planCopies(Plan& plan);
 
 }  // namespace tilepop::assets

@@ -1,5 +1,7 @@
 #include "assets/image/encoding.hpp"
 
+#include "assets/pipeline/own.hpp"
+
 #include <libimagequant.h>
 #include <omp.h>
 #include <png.h>
@@ -11,7 +13,7 @@
 namespace tilepop::assets {
 namespace {
 
-constexpr int jpegQuality = 86;
+constexpr int jpegQuality = 80;
 /// On the quantiser's scale of 0 to 100; below this, a palette begins to show even when dithered.
 constexpr int leastPaletteQuality = 65;
 constexpr float dithering = 0.6f;
@@ -19,11 +21,6 @@ constexpr float dithering = 0.6f;
 constexpr double leastPaletteGain = 1.5;
 
 using Bytes = std::vector<std::uint8_t>;
-
-template <class Thing, class Release>
-std::unique_ptr<Thing, Release> own(Thing* thing, Release release) {
-    return {thing, release};
-}
 
 /// `pixels` are RGBA, or indices when there is a `palette` of RGBA entries.
 std::string png(const Image& image, const Bytes& pixels, const Bytes& palette, png_uint_32 flags) {

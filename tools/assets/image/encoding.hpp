@@ -7,7 +7,7 @@
 namespace tilepop::assets {
 
 /// An ingredient of every job that draws images. Raise it when drawing, packing or encoding gives other bytes.
-constexpr const char* imageRecipe = "image 2";
+constexpr const char* imageRecipe = "image 3";
 
 /// A PNG file with exactly these pixels, written quickly.
 std::string exactPng(const Image& image);
