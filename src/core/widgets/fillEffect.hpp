@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/goods.hpp"
+#include "engine/geometry.hpp"
+#include "engine/lifetime.hpp"
+
+namespace tilepop {
+
+class Shell;
+
+/// Shows an amount of a good at a point of the screen. Gold and hearts fly from there into their counters, which climb
+/// as they land; `onDone` runs after the last, or at once when nothing flies, and `onStep` after each other one.
+///
+/// Nothing cancels it, since callers credit the goods in `onDone`: the callbacks must not depend on a page or a window.
+void fillEffect(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onDone = {},
+                Callback onStep = {});
+
+/// Flies each good of a reward and credits it when it has arrived, then saves and commits. A "chest" is opened.
+void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from);
+
+}  // namespace tilepop
