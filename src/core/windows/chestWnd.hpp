@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tilepop {
+
+class Button;
+class Shell;
+
+/// Drops the reward chest 1 or 2 into a window, where the player opens it and claims what it holds.
+void claimChest(Shell& shell, int chest = 1);
+
+/// The same for the full star box, whose chest leaves the top bar. `button`, which asked for it, is disabled meanwhile.
+void claimStarBox(Shell& shell, Button& button);
+
+}  // namespace tilepop
