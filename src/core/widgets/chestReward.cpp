@@ -34,17 +34,19 @@ private:
         ui_.tweens.from(back, {.alpha = 0}, {.time = 33ms});
         ui_.tweens.from(back, {.scale = 0.25f}, {.time = 400ms + lag, .easing = Easing::outQuad});
         ui_.tweens.from(back, {.position = options_.from}, {.time = 450ms + lag, .onComplete = [this, number] {
-            if (number == dealingBack) deal();
-        }});
+                                                                if (number == dealingBack) deal();
+                                                            }});
     }
 
     void deal() {
         int place = 0;
         for (const auto& [kind, amount] : options_.reward) {
             const float column = options_.from.x + (1 - place) * tilePitch;
-            Group& tile = drawPowerup(ui_, *this, {.b = kind, .count = amount, .x = column, .y = aboveScreen(), .title = true});
+            Group& tile =
+                drawPowerup(ui_, *this, {.b = kind, .count = amount, .x = column, .y = aboveScreen(), .title = true});
             tiles_[kind] = tile;
-            ui_.timers.delay((2 - place) * (3 - place) * 100ms + 1ms, tile, [this, &tile, place] { drop(tile, place); });
+            ui_.timers.delay((2 - place) * (3 - place) * 100ms + 1ms, tile,
+                             [this, &tile, place] { drop(tile, place); });
             ++place;
         }
     }
@@ -56,8 +58,9 @@ private:
         foot.insert(tile);
         tile.position({0, -tile.height() / 2});
         ui_.emitter(tile, "chest");
-        ui_.tweens.to(foot, {.y = options_.from.y - 500 + ui_.originY},
-                      {.time = 400ms, .easing = Easing::inQuad, .onComplete = [this, &foot, place] { land(foot, place); }});
+        ui_.tweens.to(
+            foot, {.y = options_.from.y - 500 + ui_.originY},
+            {.time = 400ms, .easing = Easing::inQuad, .onComplete = [this, &foot, place] { land(foot, place); }});
     }
 
     void land(Group& foot, int place) {
@@ -67,7 +70,8 @@ private:
             ui_.createEmitter(*this, {"card", "stars" + options_.type}, {.x = foot.x, .y = foot.y - 10});
             ui_.tweens.to(foot, {.scale = 1}, {.time = 200ms, .easing = Easing::outBack});
         };
-        ui_.tweens.to(foot, {.xScale = 1.02f, .yScale = 0.95f}, {.time = 50ms, .easing = Easing::outQuad, .onComplete = springBack});
+        ui_.tweens.to(foot, {.xScale = 1.02f, .yScale = 0.95f},
+                      {.time = 50ms, .easing = Easing::outQuad, .onComplete = springBack});
     }
 
     Ui& ui_;

@@ -144,7 +144,8 @@ void EventIcon::play(Node& node, std::vector<Step> steps, Callback then) {
     const Step step = steps.front();
     steps.erase(steps.begin());
     const auto playRest = [this, &node, steps = std::move(steps), then = std::move(then)] { play(node, steps, then); };
-    ui_.tweens.to(node, step.to,
+    ui_.tweens.to(
+        node, step.to,
         {.time = step.time, .delay = step.delay, .easing = step.easing, .owner = &motion_, .onComplete = playRest});
 }
 
@@ -202,7 +203,8 @@ void EventIcon::idleTimeBox(const Callback& again) {
 
 void EventIcon::pop() {
     cancel();
-    play(agroup_, {{{.y = -50, .scale = 1.4f}, 150ms, Easing::outQuad}, {{.y = -20, .scale = 1}, 100ms, Easing::inQuad}},
+    play(agroup_,
+         {{{.y = -50, .scale = 1.4f}, 150ms, Easing::outQuad}, {{.y = -20, .scale = 1}, 100ms, Easing::inQuad}},
          [this] { land(); });
     play(shadow_, {{{.scale = 1.2f}, 150ms, Easing::outQuad}, {{.scale = 1}, 100ms, Easing::inQuad}});
     if (isCube()) play(*glows_[0], {{{.alpha = 0.75f}, 50ms, Easing::outBack}, {{.alpha = 0}, 150ms, Easing::inQuad}});

@@ -17,7 +17,13 @@ EventIcon& createIcon(Shell& shell, Group& parent, const ChallengeWndOptions& op
 }
 
 void addAmount(Ui& ui, Group& row, int amount, float right, float room) {
-    ui.createText(row, {.text = amount, .x = right, .y = -5, .size = 36, .shadow = Shadow{0, 2, COLOR::shadow1}, .align = {1, 0.5f}, .w = room});
+    ui.createText(row, {.text = amount,
+                        .x = right,
+                        .y = -5,
+                        .size = 36,
+                        .shadow = Shadow{0, 2, COLOR::shadow1},
+                        .align = {1, 0.5f},
+                        .w = room});
 }
 
 std::string_view ownMark(bool iam) {
@@ -35,13 +41,38 @@ ChallengeWnd::ChallengeWnd(Shell& shell, const ChallengeWndOptions& options)
                         close();
                         call(onpress, btn);
                     })} {
-    ui_.createMultiText(info, {.text = ui_.LOC("ch.n." + options.type), .x = -130, .y = 70, .size = 36, .font = FONT::coiny, .align = {0, 0.5f}, .w = 460});
-    ui_.createMultiText(info, {.text = ui_.LOC("ch.d." + options.type), .x = -120, .y = 100, .size = 28, .font = FONT::pRegular, .color = COLOR::white1, .align = {0, 0}, .w = 450});
+    ui_.createMultiText(info, {.text = ui_.LOC("ch.n." + options.type),
+                               .x = -130,
+                               .y = 70,
+                               .size = 36,
+                               .font = FONT::coiny,
+                               .align = {0, 0.5f},
+                               .w = 460});
+    ui_.createMultiText(info, {.text = ui_.LOC("ch.d." + options.type),
+                               .x = -120,
+                               .y = 100,
+                               .size = 28,
+                               .font = FONT::pRegular,
+                               .color = COLOR::white1,
+                               .align = {0, 0},
+                               .w = 450});
 }
 
 ChallengeLine::ChallengeLine(Ui& ui, const ChallengeLineOptions& options)
-    : name{ui.createText(*this, {.text = options.name, .x = -190, .y = -18, .size = 32, .color = options.iam ? COLOR::white1 : COLOR::brown, .align = {0, 0.5f}, .w = nameRoom})},
-      team{ui.createText(*this, {.text = options.team, .x = -190, .y = 10, .font = FONT::pRegular, .color = COLOR::orange, .align = {0, 0.5f}, .w = nameRoom})} {
+    : name{ui.createText(*this, {.text = options.name,
+                                 .x = -190,
+                                 .y = -18,
+                                 .size = 32,
+                                 .color = options.iam ? COLOR::white1 : COLOR::brown,
+                                 .align = {0, 0.5f},
+                                 .w = nameRoom})},
+      team{ui.createText(*this, {.text = options.team,
+                                 .x = -190,
+                                 .y = 10,
+                                 .font = FONT::pRegular,
+                                 .color = COLOR::orange,
+                                 .align = {0, 0.5f},
+                                 .w = nameRoom})} {
     position({options.x, options.y});
     const std::string plate = fmt::format("res/menu/window/t-line{}.png", ownMark(options.iam));
     ui.createImageRect(*this, {.image = plate, .width = 720, .height = 120}).toBack();

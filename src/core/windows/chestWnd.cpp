@@ -2,7 +2,7 @@
 
 #include "core/shell.hpp"
 #include "core/widgets/chestReward.hpp"
-#include "core/widgets/fillEffect.hpp"
+#include "core/widgets/flyAndCredit.hpp"
 #include "core/windows/dim.hpp"
 #include "core/windows/simpleWnd.hpp"
 
@@ -43,9 +43,10 @@ public:
         chest_ = chest;
         playOnceThenLoop("Pop_in", "Pop_loop");
         ui_.audio.play("chest-falling", {.delay = 50ms});
-        ui_.tweens.by(chest, {.y = bottom->y - 828 - ui_.originY / 2}, {.time = 200ms, .onComplete = [this] {
-            button_ = addButton(ui_.LOC("menu.open"), look_.openButton, [this] { open(); });
-        }});
+        ui_.tweens.by(chest, {.y = bottom->y - 828 - ui_.originY / 2},
+                      {.time = 200ms, .onComplete = [this] {
+                           button_ = addButton(ui_.LOC("menu.open"), look_.openButton, [this] { open(); });
+                       }});
     }
 
 private:
@@ -70,7 +71,11 @@ private:
         const auto offerClaim = [this](const RewardTiles& tiles) {
             addButton(ui_.LOC("menu.claim"), look_.claimButton, [this, tiles] { claim(tiles); });
         };
-        showChestReward(ui_, content, {.reward = contents_, .from = chest_->position() - Vec2{0, 150}, .type = look_.particles, .onshow = offerClaim});
+        showChestReward(ui_, content,
+                        {.reward = contents_,
+                         .from = chest_->position() - Vec2{0, 150},
+                         .type = look_.particles,
+                         .onshow = offerClaim});
     }
 
     void claim(const RewardTiles& tiles) {
@@ -89,9 +94,15 @@ private:
 
 void claimChest(Shell& shell, int chest) {
     const ChestLook& look = chest == 2 ? teamChest : achievementChest;
-    auto& window = shell.topUI.group.add<ChestWnd>(shell, look, [&shell, chest] { return shell.data.chest.claim(chest); });
-    window.drop(shell.ui.loadSkeleton(window.content, {.dir = "res/menu/skeletons/chest/", .name = "Stars", .x = shell.ui.centerX,
-        .y = shell.topUI.bars.base + 630, .scale = 0.5, .skin = look.skin, .groupId = "chests"}));
+    auto& window =
+        shell.topUI.group.add<ChestWnd>(shell, look, [&shell, chest] { return shell.data.chest.claim(chest); });
+    window.drop(shell.ui.loadSkeleton(window.content, {.dir = "res/menu/skeletons/chest/",
+                                                       .name = "Stars",
+                                                       .x = shell.ui.centerX,
+                                                       .y = shell.topUI.bars.base + 630,
+                                                       .scale = 0.5,
+                                                       .skin = look.skin,
+                                                       .groupId = "chests"}));
 }
 
 void claimStarBox(Shell& shell, Button& button) {

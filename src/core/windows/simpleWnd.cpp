@@ -35,8 +35,13 @@ SimpleWnd::SimpleWnd(Shell& shell, const SimpleWndOptions& options)
 }
 
 Button& SimpleWnd::addButton(const std::string& text, const std::string& type, Callback onpress) {
-    return createPButton(ui_, content, {.text = text, .type = type, .x = ui_.centerX, .y = screenBottom(ui_) - 100, .width = 400,
-        .onpress = [onpress = std::move(onpress)](Button&) { onpress(); }});
+    return createPButton(ui_, content,
+                         {.text = text,
+                          .type = type,
+                          .x = ui_.centerX,
+                          .y = screenBottom(ui_) - 100,
+                          .width = 400,
+                          .onpress = [onpress = std::move(onpress)](Button&) { onpress(); }});
 }
 
 Image& createTopPanel(Ui& ui, Group& parent) {

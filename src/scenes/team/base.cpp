@@ -51,7 +51,8 @@ ContentFrame VTeam::frameCC() const {
 
 ContentFrame VTeam::frameLT() const {
     const SafeArea& area = ui_.AS;
-    return {{area.left, area.top + topBarRoom, area.right, area.bottom - bottomBarRoom}, {area.cx, area.cy - topBarRoom}};
+    return {{area.left, area.top + topBarRoom, area.right, area.bottom - bottomBarRoom},
+            {area.cx, area.cy - topBarRoom}};
 }
 
 CentredPage& VTeam::pageCC(Group& parent, std::optional<Vec2> pos) const {
@@ -76,7 +77,8 @@ VoGroup& VTeam::panelInfo(Group& parent, std::string_view kind, float width, con
     return onPlate(parent, options, fmt::format("info-panel-{}", kind), {40, 105}, width);
 }
 
-VoGroup& VTeam::onPlate(Group& parent, const VoOptions& options, std::string_view name, Vec2 source, float width) const {
+VoGroup& VTeam::onPlate(Group& parent, const VoOptions& options, std::string_view name, Vec2 source,
+                        float width) const {
     const Vo vo{ui_};
     VoGroup& group = vo.group(parent, options);
     vo.image3x1(group, {.image = teamImage(name), .size = source, .width = width, .side = 0.5});

@@ -29,13 +29,18 @@ TextInput::TextInput(Ui& ui, TextInputOptions options)
     vo.image3x1(background, {.image = "res/team/info-input.png", .size = Vec2{60, 58}, .width = options_.width});
 
     const FontChoice systemFont = std::string{};
-    shown_ = &ui.createText(*this, {.x = textStart, .size = options_.size, .font = systemFont, .color = COLOR::white1, .align = {0, 0.5f}});
+    shown_ = &ui.createText(
+        *this, {.x = textStart, .size = options_.size, .font = systemFont, .color = COLOR::white1, .align = {0, 0.5f}});
     showFitted(options_.text.value_or(hint_));
 
-    VoButton& cross = vo.fxbutton(*this, {.pos = {half - clearButtonRoom / 2, 0}}, {.press = [this](VoButton&) { clearText(); }});
+    VoButton& cross =
+        vo.fxbutton(*this, {.pos = {half - clearButtonRoom / 2, 0}}, {.press = [this](VoButton&) { clearText(); }});
     vo.image(cross, {.image = "res/team/info-clear.png"});
 
-    field_ = &add<TextField>(ui.engine, TextFieldOptions{.size = {room_, 2 * options_.size}, .fontSize = options_.size, .color = rgb(0x927865), .placeholder = hint_});
+    field_ = &add<TextField>(ui.engine, TextFieldOptions{.size = {room_, 2 * options_.size},
+                                                         .fontSize = options_.size,
+                                                         .color = rgb(0x927865),
+                                                         .placeholder = hint_});
     field_->x = textStart + room_ / 2;
     field_->visible = false;
     field_->text(options_.text.value_or(""));
