@@ -218,6 +218,7 @@ private:
 
     void watchConnection();
     void onLogin(bool loggedIn);
+    void keepProfile(const umbo::Session& session);
     void onAppEvent(AppEvent event);
     bool wantsFbLogin(bool linked) const;
     void storeFbWish(FbWish wish);
@@ -227,7 +228,7 @@ private:
     void qnext();
     void devReset(const std::string& what);
 
-    ConfigRecord packaged(const std::string& id) const;
+    std::optional<ConfigRecord> packaged(const std::string& id) const;
     void keepDocuments(const umbo::Params& answers);
 
     HeartsRecord storedHearts() const;
@@ -246,7 +247,7 @@ private:
     Connection connection_;
 
     std::string cfgdir_;
-    mutable Documents files_;  // The packaged documents read so far.
+    mutable Documents documents_;  // Those read so far, stored or packaged.
     GameConfig cfg_;
 
     std::deque<Request> queue_;

@@ -7,6 +7,10 @@ namespace tilepop {
 
 class Data;
 
+namespace umbo {
+class Device;
+}
+
 struct LevelRecord {
     int v = 0;    ///< The number of the level in the whole game, from 1.
     int max = 0;  ///< The number of levels that this build may play.
@@ -38,7 +42,7 @@ public:
         Amounts powerups;  ///< The stock of the in-level boosters and of the hero's power.
     };
 
-    explicit Game(Data& data) : data_{data} {}
+    Game(Data& data, const umbo::Device& device) : data_{data}, device_{device} {}
 
     const GameConfig::Play& config() const;
     const GameConfig::Episodes& episodes() const { return config().episodes; }
@@ -74,6 +78,7 @@ private:
     std::map<int, int> episodeLengths() const;
 
     Data& data_;
+    const umbo::Device& device_;
 };
 
 }  // namespace tilepop

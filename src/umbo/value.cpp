@@ -28,7 +28,7 @@ Value::Value(double number) : JsonDocument(Json(number)) {}
 Value::Value(const char* text) : JsonDocument(Json(text)) {}
 Value::Value(const std::string& text) : JsonDocument(Json(text)) {}
 Value::Value(std::string_view text) : Value(std::string{text}) {}
-Value::Value(JsonView view) : JsonDocument(view.json()) {}
+Value::Value(const JsonView& view) : JsonDocument(view.json()) {}
 Value::Value(const Params& members) : JsonDocument(objectOf(members)) {}
 Value::Value(const std::map<std::string, int>& numbers) : JsonDocument(Json(numbers)) {}
 Value::Value(const std::vector<Value>& items) : JsonDocument(listOf(items)) {}
@@ -40,6 +40,11 @@ bool Value::operator==(const Value& other) const {
 Params toParams(JsonView object) {
     Params members;
     for (const JsonView::Member& member : object.members()) members.emplace(member.key, member.value);
+    return members;
+}
+
+Value assign(JsonView object, Params members) {
+    members.merge(toParams(object));
     return members;
 }
 

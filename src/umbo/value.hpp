@@ -26,11 +26,13 @@ public:
     Value(const std::string& text);
     Value(std::string_view text);
     Value(const JsonDocument& document) : JsonDocument{document} {}
-    Value(JsonView view);
+    Value(const JsonView& view);
     /// Null members are left out.
     Value(const Params& members);
     Value(const std::map<std::string, int>& numbers);
     Value(const std::vector<Value>& items);
+    template <class T>
+    Value(const std::optional<T>& value) : Value(value ? Value(*value) : Value()) {}
     // NOLINTEND(google-explicit-constructor)
 
     bool operator==(const Value& other) const;
@@ -38,6 +40,9 @@ public:
 
 /// A copy of an object's members; empty for anything else.
 Params toParams(JsonView object);
+
+/// An object with `members` laid over its own; a null member removes one.
+Value assign(JsonView object, Params members);
 
 /// An id as text, whether it came as a text or as a whole number.
 std::optional<std::string> idText(JsonView id);

@@ -1,0 +1,55 @@
+// The hub's line to the server: counted requests, and the queue that sends one at a time.
+
+#include "data/data.hpp"
+
+#include <utility>
+
+namespace tilepop {
+
+using umbo::OnReply;
+using umbo::Params;
+using umbo::Reply;
+
+void Data::api(const std::string& method, const Params& params, const Owner& owner, OnReply callback) {
+    firecnt(1);
+    srv().api(method, params, *this, [this, caller = owner.watch(), callback](const Reply& reply) {
+        firecnt(-1);
+        if (cnt() == 0) qnext();
+        if (caller.alive()) call(callback, reply);
+    });
+}
+
+void Data::uapi(const std::string& method, Params params, const Owner& owner, OnReply callback) {
+    const auto& session = srv().session();
+    if (!session || !session->token) {
+        log_.warning("uapi:disconnected", method);
+        return call(callback, Reply::disconnected());
+    }
+
+    params.emplace("token", *session->token);
+    api(method, params, *this, [this, method, caller = owner.watch(), callback](const Reply& reply) {
+        if (caller.alive()) call(callback, reply);
+        if (!reply.isError()) fireup("srv:" + method, reply);
+    });
+}
+
+void Data::qapi(std::string method, Params params, const Owner& owner, OnReply callback) {
+    const auto answer = [callback = std::move(callback)](const Reply& reply) { call(callback, reply); };
+    queue_.push_back({std::move(method), std::move(params), owner.guard(answer)});
+    if (cnt() == 0) qnext();
+}
+
+void Data::qnext() {
+    if (!connected() || queue_.empty()) return;
+
+    const Request request = std::move(queue_.front());
+    queue_.pop_front();
+    uapi(request.method, request.params, *this, [this, callback = request.callback](const Reply& reply) {
+        // The dropped ones are answered too, so that no exchange stays marked as under way.
+        const auto dropped = reply.isError() ? std::exchange(queue_, {}) : std::deque<Request>{};
+        callback(reply);
+        for (const Request& unsent : dropped) unsent.callback(Reply::disconnected());
+    });
+}
+
+}  // namespace tilepop

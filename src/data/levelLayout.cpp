@@ -1,0 +1,90 @@
+#include "data/levelLayout.hpp"
+
+#include "umbo/core.hpp"
+#include "umbo/value.hpp"
+#include "utils/upgrade.hpp"
+
+#include <algorithm>
+
+namespace tilepop {
+namespace {
+
+using Part = LevelLayout::Part;
+using Position = LevelLayout::Position;
+
+bool isPlacementKey(std::string_view key) {
+    return key != "mvs" && key != "tsk" && key != "e" && key != "c" && key != "scr";
+}
+
+/// A row list runs upward from row 1: a list names columns of its row, and a number passes over that many more rows.
+std::vector<Position> readRows(JsonView rows) {
+    std::vector<Position> positions;
+    int y = 1;
+    for (const JsonView row : rows.items()) {
+        if (y > LevelLayout::size) break;
+        for (const JsonView column : row.items()) {
+            const int x = column.integer().value_or(0);
+            if (x >= 1 && x <= LevelLayout::size) positions.push_back({x, y});
+        }
+        y += 1 + std::max(row.integer().value_or(0), 0);
+    }
+    return positions;
+}
+
+Part readPart(std::string_view text) {
+    const auto pieces = umbo::Array::split(text, ".");
+    Part part{.id = pieces.front(), .text = pieces.size() > 1 ? pieces[1] : ""};
+    part.params = paramsSplit(part.text);
+    return part;
+}
+
+std::vector<LevelLayout::Goal> readGoals(JsonView tasks) {
+    std::vector<LevelLayout::Goal> goals;
+    for (const auto& [key, amount] : tasks.members()) {
+        if (!amount.integer()) continue;
+        Part piece = readPart(key);
+        piece.params = sepsplitNumbers(piece.text);  // Every digit of a goal is a number of its own.
+        goals.push_back({std::string{key}, std::move(piece), *amount.integer()});
+    }
+    return goals;
+}
+
+LevelLayout::Placement readPlacement(std::string_view key, JsonView rows) {
+    LevelLayout::Placement placement{.cells = readRows(rows)};
+    const auto parts = sepsplit(key, '|');
+    const bool hasPiece = key.find('|') == std::string_view::npos || (key.front() != '|' && parts.size() > 1);
+    for (const std::string& part : parts) {
+        if (hasPiece && !placement.piece) {
+            placement.piece = readPart(part);
+        } else {
+            placement.addons.push_back(readPart(part));
+        }
+    }
+    return placement;
+}
+
+std::vector<int> without(const std::vector<int>& colors, JsonView unused) {
+    std::vector<int> rest = colors;
+    for (const JsonView color : unused.items()) {
+        std::erase(rest, umbo::wholeNumber(umbo::idText(color).value_or("")).value_or(0));
+    }
+    return rest.empty() ? colors : rest;
+}
+
+}  // namespace
+
+LevelLayout LevelLayout::read(JsonView layout) {
+    LevelLayout level{
+        .mvs = layout["mvs"].integer().value_or(0), .goals = readGoals(layout["tsk"]), .holes = readRows(layout["e"])};
+    level.colors = without(level.colors, layout["c"]);
+    for (const auto& [key, rows] : layout.members()) {
+        if (isPlacementKey(key) && rows.isArray()) level.placements.push_back(readPlacement(key, rows));
+    }
+    return level;
+}
+
+bool LevelLayout::isHole(Position position) const {
+    return umbo::Array::indexOf(holes, position) > 0;
+}
+
+}  // namespace tilepop

@@ -1,0 +1,134 @@
+#include "data/powerups.hpp"
+
+#include "data/data.hpp"
+
+namespace tilepop {
+namespace {
+
+const char* const record = "powerups";
+
+}  // namespace
+
+std::optional<PowerupRecord> Powerups::config(const std::string& id) const {
+    const auto& section = data_.cfg().powerups;
+    if (!section || !section->contains(id)) return std::nullopt;
+    return section->at(id);
+}
+
+int Powerups::get(const std::string& id) const {
+    return data_.misc().value(record)["values"][id].integer().value_or(0);
+}
+
+Amounts Powerups::values() const {
+    Amounts held = readAmounts(data_.misc().value(record)["values"]);
+    if (const auto& section = data_.cfg().powerups) {
+        for (const auto& [id, booster] : *section) held.emplace(id, 0);
+    } else {
+        log_.warning("no config");
+    }
+    return held;
+}
+
+Amounts Powerups::values(std::string_view target) const {
+    Amounts held = values();
+    std::erase_if(held, [&](const auto& entry) {
+        const auto booster = config(entry.first);
+        return !booster || booster->target != target;
+    });
+    return held;
+}
+
+Amounts Powerups::snapshot(const Amounts& keys) const {
+    Amounts held = values();
+    std::erase_if(held, [&](const auto& entry) { return !keys.contains(entry.first); });
+    return held;
+}
+
+Amounts Powerups::delta() const {
+    return readAmounts(data_.misc().value(record)["delta"]);
+}
+
+void Powerups::store(const Amounts& values, const Amounts& delta) {
+    data_.misc().set(record, umbo::Params{{"values", values}, {"delta", delta}});
+}
+
+void Powerups::save() const {
+    data_.misc().save();
+}
+
+void Powerups::inc(const Amounts& amounts, int factor) {
+    Amounts held = values();
+    Amounts unsent = delta();
+    for (const auto& [id, amount] : amounts) {
+        held[id] = cappedSum(held[id], amount * factor);
+        unsent[id] = cappedSum(unsent[id], amount * factor);
+    }
+    store(held, unsent);
+}
+
+Payment Powerups::canUse(const Amounts& amounts) const {
+    for (const auto& [id, amount] : amounts) {
+        if (get(id) < amount) return {id};
+    }
+    return {};
+}
+
+Payment Powerups::use(const Amounts& amounts) {
+    const Payment payment = canUse(amounts);
+    if (payment) {
+        inc(amounts, -1);
+        save();
+    }
+    return payment;
+}
+
+Payment Powerups::buy(const std::string& id) {
+    const auto booster = config(id);
+    if (!booster) {
+        log_.warning("no config", id);
+        return {id};
+    }
+    const Payment payment = data_.pay(booster->price);
+    if (payment) {
+        reward({{id, booster->value}});
+        save();
+    }
+    return payment;
+}
+
+bool Powerups::extract(RewardMap& reward) const {
+    const auto& section = data_.cfg().powerups;
+    if (!section) {
+        log_.warning("no config");
+        return false;
+    }
+    for (const auto& [id, booster] : *section) {
+        if (const auto item = reward.items.extract(id)) reward.powerups[id] = item.mapped();
+    }
+    return true;
+}
+
+void Powerups::commit(Callback done) {
+    if (!nonZero(delta()).empty()) sync(std::move(done));
+}
+
+void Powerups::sync(Callback done) {
+    if (cnt() > 0) return call(done);
+
+    const Amounts sent = nonZero(delta());
+    firecnt(1);
+    data_.qapi("powerups", {sent.begin(), sent.end()}, *this, [this, sent, done](const umbo::Reply& reply) {
+        firecnt(-1);
+        if (const auto error = reply.error()) return log_.error(*error);
+        apply(readAmounts(reply), sent);
+        call(done);
+    });
+}
+
+void Powerups::apply(const Amounts& confirmed, const Amounts& committed) {
+    Amounts unsent = delta();
+    for (const auto& [id, change] : committed) unsent[id] = cappedSum(unsent[id], -change);
+    store(confirmed, unsent);
+}
+
+}  // namespace tilepop
