@@ -9,6 +9,7 @@
 #include "engine/motion/timers.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/ports/platform.hpp"
+#include "engine/ports/services.hpp"
 #include "engine/random.hpp"
 #include "engine/render/pictures.hpp"
 #include "engine/scene/sceneManager.hpp"
@@ -40,6 +41,8 @@ public:
     Files& files;
     Http& http;
     System& system;
+    /// These may draw and wait like the game itself, so a host plugs them in between making the engine and the game.
+    Services services;
 
     Diagnostics diagnostics;
     /// For whatever bears on the outcome of play.

@@ -2,6 +2,7 @@
 
 #include "engine/lifetime.hpp"
 #include "engine/ports/http.hpp"
+#include "engine/ports/socialSdk.hpp"
 #include "umbo/value.hpp"
 
 namespace tilepop::umbo {
@@ -11,21 +12,14 @@ struct FbSettings {
     std::string sdk = "v4.0";
     std::string scope = "public_profile";
     std::string inapps;  ///< The address of the canvas payments' pack pages, to which a pack id is appended.
-};
-
-struct AccessToken {
-    std::string appId;
-    std::string userId;
-    std::string token;  ///< A secret: never log it.
-    std::string expiration;
-    EpochSeconds lastRefreshed = 0;
+    SocialAddresses addresses;
 };
 
 struct FbEvent {
     std::string type;  ///< "session", "dialog" or "error".
     /// Of a session "login", "loginFailed", "loginCancelled" or "logout"; of a dialog its action; of an error "me".
     std::string phase;
-    Value response;  ///< A dialog's answer.
+    Value response;  ///< A dialog's answer, or the details of a login. It may hold a token: never log it.
 };
 
 struct GraphReply {

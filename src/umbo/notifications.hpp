@@ -11,6 +11,8 @@ class Notifications {
 public:
     virtual ~Notifications() = default;
 
+    virtual bool active() const { return false; }
+
     /// Makes the id pending; the `alert` of `data` is its text.
     virtual void set(const std::string& /*id*/, EpochSeconds /*time*/, const Params& /*data*/) {}
     virtual void remove(const std::string& /*id*/) {}
