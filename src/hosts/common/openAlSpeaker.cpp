@@ -1,0 +1,81 @@
+#include "hosts/common/openAlSpeaker.hpp"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tilepop {
+namespace {
+
+/// Enough to outlast a slow frame or two, and little enough that a pop is heard as it is seen.
+constexpr std::size_t framesAhead = Speaker::sampleRate * 70 / 1000;
+constexpr std::size_t stereo = 2;
+
+ALint ask(ALuint source, ALenum question) {
+    ALint answer = 0;
+    alGetSourcei(source, question, &answer);
+    return answer;
+}
+
+}  // namespace
+
+struct OpenAlSpeaker::Device {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+
+    ~Device() {
+        alcMakeContextCurrent(nullptr);
+        if (context) alcDestroyContext(context);
+        if (device) alcCloseDevice(device);
+    }
+};
+
+std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::open() {
+    auto device = std::make_unique<Device>();
+    if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
+    return std::unique_ptr<OpenAlSpeaker>{new OpenAlSpeaker{std::move(device)}};
+}
+
+OpenAlSpeaker::OpenAlSpeaker(std::unique_ptr<Device> device) : device_{std::move(device)} {
+    alGenSources(1, &source_);
+}
+
+OpenAlSpeaker::~OpenAlSpeaker() {
+    alSourceStop(source_);
+    dropPlayedBuffers();
+    alDeleteSources(1, &source_);
+}
+
+std::size_t OpenAlSpeaker::room() {
+    dropPlayedBuffers();
+    const std::size_t queued = std::accumulate(queuedFrames_.begin(), queuedFrames_.end(), std::size_t{0});
+    const std::size_t played = std::min(static_cast<std::size_t>(ask(source_, AL_SAMPLE_OFFSET)), queued);
+    return framesAhead - std::min(queued - played, framesAhead);
+}
+
+void OpenAlSpeaker::play(std::span<const std::int16_t> samples) {
+    if (samples.empty()) return;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sampleRate);
+
+    // A source that ran dry has stopped, and would start again from the first buffer that it still holds.
+    const bool stopped = ask(source_, AL_SOURCE_STATE) != AL_PLAYING;
+    if (stopped) dropPlayedBuffers();
+    alSourceQueueBuffers(source_, 1, &buffer);
+    queuedFrames_.push_back(samples.size() / stereo);
+    if (stopped) alSourcePlay(source_);
+}
+
+void OpenAlSpeaker::dropPlayedBuffers() {
+    for (ALint left = ask(source_, AL_BUFFERS_PROCESSED); left > 0 && !queuedFrames_.empty(); --left) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(source_, 1, &buffer);
+        alDeleteBuffers(1, &buffer);
+        queuedFrames_.pop_front();
+    }
+}
+
+}  // namespace tilepop

@@ -1,0 +1,92 @@
+#include "hosts/desktop/desktopHost.hpp"
+
+#include "hosts/desktop/desktopInput.hpp"
+#include "hosts/desktop/imageDecoder.hpp"
+#include "hosts/native/assetFolder.hpp"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace tilepop {
+namespace {
+
+constexpr Millis frameTime{1000.0 / 60};
+
+std::string dataFolderOf(const DesktopOptions& options) {
+    if (!options.dataFolder.empty()) return options.dataFolder;
+    const std::unique_ptr<char, void (*)(void*)> folder{SDL_GetPrefPath(nullptr, "tilepop"), SDL_free};
+    if (!folder) throw std::runtime_error{"there is no folder for the user's data; name one with --data"};
+    return folder.get();
+}
+
+EngineOptions fittedTo(const Window& window, EngineOptions options) {
+    options.pixelSize = window.pixelSize();
+    options.seed = freshSeed();
+    return options;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOptions)
+    : window_{options.window, engineOptions.screen.content},
+      files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
+      system_{window_, files_, options.language},
+      speaker_{OpenAlSpeaker::open()},
+      engine_{{clock_, files_, http_, system_, speaker_.get()}, fittedTo(window_, std::move(engineOptions))},
+      renderer_{std::in_place} {
+    engine_.pictures.foreignDecoder = decodeForeignImage;
+    if (auto icon = decodeImage(files_.read(Folder::resources, "res/icon.png").value_or(""))) {
+        window_.icon(std::move(*icon));
+    }
+}
+
+void DesktopHost::run() {
+    engine_.events.send(AppEvent::start);
+    Millis due = clock_.elapsed();
+    for (handleEvents(); !system_.exitRequested(); handleEvents()) {
+        engine_.frame();
+        draw();
+        system_.runAlerts();
+
+        // Sixty frames a second on a faster display too, with no hurrying to make up for a slow frame.
+        due = std::max(due + frameTime, clock_.elapsed());
+        std::this_thread::sleep_for(due - clock_.elapsed());
+    }
+    suspended(true);
+    engine_.events.send(AppEvent::exit);
+}
+
+void DesktopHost::handleEvents() {
+    SDL_Event event;
+    while (!system_.exitRequested() && (suspended_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event);
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        system_.requestExit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        suspended((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED) != 0);
+    } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_.reset();
+        window_.renewContext();
+        renderer_.emplace();
+    } else if (!suspended_) {
+        forwardInput(event, window_, engine_);
+    }
+}
+
+void DesktopHost::suspended(bool on) {
+    if (std::exchange(suspended_, on) == on) return;
+    if (on) engine_.input.cancelTouches();
+    engine_.events.send(on ? AppEvent::suspend : AppEvent::resume);
+}
+
+void DesktopHost::draw() {
+    engine_.screen.resize(window_.pixelSize());
+    list_.flatten(engine_.stage, engine_.screen);
+    renderer_->draw(list_);
+    window_.present();
+}
+
+}  // namespace tilepop

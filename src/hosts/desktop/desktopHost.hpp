@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/engine.hpp"
+#include "engine/render/drawList.hpp"
+#include "engine/render/renderer.hpp"
+#include "hosts/common/diskFiles.hpp"
+#include "hosts/common/openAlSpeaker.hpp"
+#include "hosts/common/steadyClock.hpp"
+#include "hosts/desktop/desktopSystem.hpp"
+#include "hosts/desktop/window.hpp"
+#include "hosts/native/curlHttp.hpp"
+
+union SDL_Event;
+
+namespace tilepop {
+
+struct DesktopOptions {
+    WindowOptions window;
+    /// The documents folder; by default one in the user's data folder.
+    std::string dataFolder;
+    /// By default the user's.
+    std::string language;
+};
+
+/// An engine in a window.
+class DesktopHost {
+public:
+    /// Throws, saying why, when there is no display or no OpenGL.
+    DesktopHost(const DesktopOptions& options, EngineOptions engineOptions);
+
+    Engine& engine() { return engine_; }
+
+    /// Starts the application and returns when it has ended. It is suspended while minimised, and before it ends.
+    void run();
+
+private:
+    void handleEvents();
+    void handle(const SDL_Event& event);
+    void suspended(bool on);
+    void draw();
+
+    Window window_;
+    SteadyClock clock_;
+    DiskFiles files_;
+    CurlHttp http_;
+    DesktopSystem system_;
+    std::unique_ptr<OpenAlSpeaker> speaker_;
+    Engine engine_;
+    DrawList list_;
+    std::optional<Renderer> renderer_;
+    bool suspended_ = false;
+};
+
+}  // namespace tilepop

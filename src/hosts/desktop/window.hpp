@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/geometry.hpp"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace tilepop {
+
+struct Bitmap;
+
+struct WindowOptions {
+    /// By default the largest upright one that fits the display comfortably.
+    std::optional<Vec2> size;
+    bool fullscreen = false;
+};
+
+/// The game's window with its OpenGL ES context.
+class Window {
+public:
+    /// Throws, saying why, when it cannot be opened.
+    Window(const WindowOptions& options, Vec2 contentSize);
+
+    SDL_Window* handle() const { return window_.get(); }
+    Vec2 pixelSize() const;
+    /// The pointer's positions come in points, of which a dense display has fewer than pixels.
+    Vec2 toPixels(Vec2 point) const;
+
+    void icon(Bitmap bitmap);
+    void present();
+    void renewContext();
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace tilepop
