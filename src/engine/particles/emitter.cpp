@@ -1,5 +1,6 @@
 #include "engine/particles/emitter.hpp"
 
+#include "engine/display/group.hpp"
 #include "engine/engine.hpp"
 #include "engine/particles/particleEffect.hpp"
 #include "engine/render/drawList.hpp"
@@ -18,11 +19,23 @@ struct Emitter::System {
     Picture picture;
     const Screen& screen;
     Random& random;
-    bool absolute;
+    std::optional<bool> absolute;
     std::vector<Particle> particles;
     bool emitting = false;
     float age = 0;
     float owed = 0;  // The fraction of a particle that is due.
+
+    /// From the coordinates in which emitted particles stay to the content's.
+    Transform space(const Emitter& emitter) const {
+        if (!absolute) return emitter.toContent();
+        return *absolute || !emitter.parent() ? Transform{} : emitter.parent()->toContent();
+    }
+
+    /// Where the emitter stands in those coordinates.
+    Vec2 source(const Emitter& emitter) const {
+        if (!absolute) return {};
+        return *absolute ? emitter.localToContent() : emitter.position();
+    }
 
     void advance(float seconds, const Emitter& emitter) {
         for (Particle& particle : particles) effect.advance(particle, seconds);
@@ -36,16 +49,16 @@ struct Emitter::System {
         age += seconds;
         emitting = !ends;
 
-        const Vec2 source = absolute ? emitter.localToContent() : Vec2{};
+        const Vec2 origin = source(emitter);
         for (; owed >= 0.5f; owed -= 1) {
-            if (particles.size() < effect.maxParticles) particles.push_back(effect.spawn(source, random));
+            if (particles.size() < effect.maxParticles) particles.push_back(effect.spawn(origin, random));
         }
     }
 };
 
 Emitter::Emitter(Engine& engine, const ParticleParams& params)
     : system_{std::make_unique<System>(System{ParticleEffect{params}, engine.pictures.load(params.textureFileName),
-                                              engine.screen, engine.decor, params.absolutePosition.value_or(false)})} {
+                                              engine.screen, engine.decor, params.absolutePosition})} {
     system_->particles.reserve(system_->effect.maxParticles);
     engine.events.listen<FrameEvent>(*this, [this](const FrameEvent& frame) {
         system_->advance(static_cast<float>(Seconds{frame.step}.count()), *this);
@@ -73,13 +86,13 @@ void Emitter::draw(DrawList& list, const Placement& placement) const {
     if (!picture || system_->particles.empty()) return;
 
     constexpr Rect unitSquare{-0.5f, -0.5f, 0.5f, 0.5f};
-    const Transform contentToPixels = system_->screen.contentToPixels();
-    const Vec2 here = system_->absolute ? localToContent() : Vec2{};
+    const Transform spaceToPixels = system_->screen.contentToPixels() * system_->space(*this);
+    const Vec2 here = system_->source(*this);
     const Vec2 shape = picture.size / std::max(picture.size.x, picture.size.y);
     for (const Particle& particle : system_->particles) {
         const ParticleLook look = system_->effect.look(particle);
         Transform transform = placement.transform * Transform::place(look.position, look.rotation, shape * look.size);
-        transform.origin += contentToPixels.applyToOffset(particle.source - here);
+        transform.origin += spaceToPixels.applyToOffset(particle.source - here);
         list.addQuad(picture.texture, system_->effect.blend, cornersOf(unitSquare, transform), picture.uv, look.color,
                      placement.alpha);
     }

@@ -14,7 +14,8 @@ class Engine;
 struct ParticleParams {
     std::map<std::string, float, std::less<>> values;
     std::string textureFileName;
-    /// True leaves particles where they were emitted when the emitter or its groups move.
+    /// Where emitted particles stay: on the stage (true), in the emitter's group (false), so that an emitter that moves
+    /// in it leaves a trail, or with the emitter (not given).
     std::optional<bool> absolutePosition;
 
     /// 0 for a name that is absent.
