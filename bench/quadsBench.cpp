@@ -1,0 +1,92 @@
+#include "allocations.hpp"
+#include "bareGl.hpp"
+#include "engine/display/image.hpp"
+#include "engine/render/imageSheet.hpp"
+#include "engine/render/renderer.hpp"
+#include "hosts/headless/headlessHost.hpp"
+#include "hosts/headless/offscreenContext.hpp"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+namespace tilepop {
+namespace {
+
+/// 900 pictures from the cube sheet, of which 500 are moving and turning.
+struct Crowd {
+    HeadlessHost host;
+    DrawList list;
+
+    Crowd() {
+        Engine& engine = host.engine;
+        const ImageSheet sheet{engine, "res/gameplay/cubes/cubes.png"};
+        const auto somewhere = [&] { return Vec2{engine.random.range(0, 750), engine.random.range(0, 1334)}; };
+        for (int i = 0; i < 900; ++i) {
+            auto& image =
+                engine.stage.add<Image>(sheet.frame(engine.random.pick(sheet.frameIndex()).first), Vec2{80, 80});
+            image.position(somewhere());
+            if (i % 9 >= 5) continue;
+            engine.tweens.to(image, {.position = somewhere(), .rotation = 3600},
+                             {.time = 24h, .easing = Easing::outQuad});
+        }
+        update();
+    }
+
+    void update() {
+        host.frames();
+        list.flatten(host.engine.stage, host.engine.screen);
+    }
+};
+
+/// The budget is 100 microseconds, one command and no allocation.
+void updateAndFlatten(benchmark::State& state) {
+    Crowd crowd;
+    std::size_t allocations = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const std::size_t before = allocationCount();
+        crowd.update();
+        allocations += allocationCount() - before;
+    }
+    state.counters["allocations"] = allocations;
+    state.counters["commands"] = crowd.list.commands().size();
+    state.counters["quads"] = crowd.list.vertices().size() / 4;
+}
+BENCHMARK(updateAndFlatten)->Unit(benchmark::kMicrosecond);
+
+Seconds timeToDraw(OffscreenContext& context, const Callback& draw) {
+    context.makeCurrent();
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    glFinish();
+    return std::chrono::steady_clock::now() - start;
+}
+
+/// The budget is 1.05 times bare OpenGL. The two take turns, so that a busy machine slows both alike.
+void wholeFrame(benchmark::State& state) {
+    Crowd crowd;
+    OffscreenContext bareContext{crowd.list.pixelSize()};
+    prepareBareGl(crowd.list);
+    OffscreenContext context{crowd.list.pixelSize()};
+    Renderer renderer;
+    const Callback bareFrame = [&] { drawWithBareGl(crowd.list.vertices()); };
+    const Callback frame = [&] {
+        crowd.update();
+        renderer.draw(crowd.list);
+    };
+    timeToDraw(context, frame);
+    timeToDraw(bareContext, bareFrame);
+
+    Seconds bareTotal{};
+    Seconds total{};
+    for ([[maybe_unused]] auto turn : state) {
+        bareTotal += timeToDraw(bareContext, bareFrame);
+        const Seconds time = timeToDraw(context, frame);
+        state.SetIterationTime(time.count());
+        total += time;
+    }
+    state.counters["timesBareGl"] = total / bareTotal;
+}
+BENCHMARK(wholeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
+
+}  // namespace
+}  // namespace tilepop

@@ -1,0 +1,83 @@
+#include "engine/display/rectangle.hpp"
+#include "hosts/desktop/desktopHost.hpp"
+#include "hosts/desktop/imageDecoder.hpp"
+#include "hosts/native/assetFolder.hpp"
+#include "temporaryFolder.hpp"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tilepop {
+namespace {
+
+using testing::ElementsAre;
+
+/// An X server of its own, which is the display for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : server_{popen("echo $$; exec Xvfb -displayfd 1 -screen 0 400x500x24 -nolisten tcp", "r")} {
+        int number = 0;
+        if (std::fscanf(server_, "%d %d", &process_, &number) != 2) throw std::runtime_error{"Xvfb did not start"};
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+
+    ~VirtualDisplay() {
+        kill(process_, SIGTERM);
+        pclose(server_);
+    }
+
+private:
+    std::FILE* server_;
+    pid_t process_ = 0;
+};
+
+TEST(Desktop, ARealWindowAnswersTheMouseAndTheKeyboardAndSuspendsBeforeItEnds) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("LP_NUM_THREADS", "2", 1);
+    // The window is centred on the display, from 50, 50 to 350, 450, with two content units to a pixel.
+    DesktopHost host{{.window = {.size = Vec2{300, 400}}, .dataFolder = data.path(), .language = "ru_RU.UTF-8"},
+                     {.screen = {.content = {600, 800}}}};
+    Engine& engine = host.engine();
+    const auto act = [](const std::string& steps) { EXPECT_EQ(std::system(("xdotool " + steps).c_str()), 0); };
+
+    std::optional<Vec2> tapped;
+    auto& button = engine.stage.add<Rectangle>(Vec2{100, 100});
+    button.position({400, 200});
+    button.onTap = [&](const TouchEvent& event) {
+        tapped = event.position;
+        act("key Escape");
+        return true;
+    };
+    std::vector<AppEvent> events;
+    engine.events.listen<AppEvent>(button, [&](AppEvent event) { events.push_back(event); });
+    engine.events.listen<KeyEvent>(button, [&](const KeyEvent& event) {
+        if (event.key == Key::back) engine.system.requestExit();
+    });
+    engine.timers.delay(300ms, button, [&] { act("mousemove 250 150 click 1"); });
+    engine.timers.delay(30s, button, [&] {
+        ADD_FAILURE() << "Escape did not arrive";
+        engine.system.requestExit();
+    });
+    host.run();
+
+    EXPECT_EQ(tapped, Vec2(400, 200));
+    EXPECT_THAT(events, ElementsAre(AppEvent::start, AppEvent::suspend, AppEvent::exit));
+    EXPECT_EQ(engine.system.device().localeLanguage, "ru");
+    EXPECT_EQ(engine.files.read(Folder::documents, "device-id"), engine.system.device().deviceId);
+}
+
+TEST(Desktop, DecodesDownloadedPicturesAndRefusesDamagedOnes) {
+    const std::string file = *DiskFiles{{.resources = findAssetFolder()}}.read(Folder::resources, "res/icon.png");
+    EXPECT_TRUE(decodeForeignImage(file).value().bytes == decodeImage(file).value().bytes);
+    EXPECT_FALSE(decodeForeignImage(file.substr(0, file.size() / 2)));
+    EXPECT_FALSE(decodeForeignImage("<html>Not found</html>"));
+}
+
+}  // namespace
+}  // namespace tilepop

@@ -1,0 +1,65 @@
+#include "hosts/common/diskFiles.hpp"
+
+#include "temporaryFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+namespace tilepop {
+namespace {
+
+using namespace std::string_view_literals;
+
+/// While it lives, no file of this process can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{8, usual_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
+struct FilesOnDisk : testing::Test {
+    TemporaryFolder root;
+    std::string documents = root.path() + "/documents";
+    DiskFiles files{FolderPaths::in(documents, root.path())};
+};
+
+TEST_F(FilesOnDisk, KeepBytesInTheirOwnFolder) {
+    ASSERT_TRUE(files.write(Folder::documents, "deep/a..b", "one\0two"sv));
+    EXPECT_EQ(files.read(Folder::documents, "deep/a..b"), "one\0two"sv);
+    EXPECT_FALSE(files.exists(Folder::temporary, "deep/a..b"));
+    EXPECT_FALSE(files.read(Folder::documents, "deep"));
+
+    EXPECT_FALSE(files.write(Folder::resources, "a", "x"));
+    EXPECT_FALSE(files.remove(Folder::resources, "documents/deep/a..b"));
+    EXPECT_TRUE(files.remove(Folder::documents, "deep/a..b"));
+    EXPECT_FALSE(files.read(Folder::documents, "deep/a..b"));
+}
+
+TEST_F(FilesOnDisk, RefuseNamesThatLeaveIt) {
+    for (const auto name : {""sv, ".."sv, "../a"sv, "a/../../b"sv, "/tmp/a"sv, "a\0b"sv}) {
+        EXPECT_FALSE(files.path(Folder::documents, name)) << name;
+        EXPECT_FALSE(files.write(Folder::documents, name, "x")) << name;
+    }
+}
+
+TEST_F(FilesOnDisk, AFailedWriteLeavesTheOldContentAndNoLitter) {
+    ASSERT_TRUE(files.write(Folder::documents, "save", "old"));
+    const bool written = (FullDisk{}, files.write(Folder::documents, "save", "new and much too long"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files.read(Folder::documents, "save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator{documents}, {}), 1);
+}
+
+}  // namespace
+}  // namespace tilepop
