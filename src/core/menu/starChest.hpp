@@ -19,7 +19,7 @@ public:
     int chest_stars_max() const { return max_; }
     bool full() const { return claim_.visible; }
 
-    /// Flies one to three stars into the chest. `onArrived` is not lost if the chest is interrupted.
+    /// Flies one to three stars into the chest.
     void flyIn(int stars, Callback onArrived);
 
     /// Lends the chest to a window, keeping its place on the screen. It must be taken back before the window goes.
@@ -27,10 +27,9 @@ public:
     void takeChestBack();
 
 private:
-    void buildProgress(float y);
+    void buildProgress();
     void celebrate();
     void playLoop();
-    std::string_view current_animation() const;
 
     Ui& ui_;
     Group& sparks_;

@@ -61,7 +61,6 @@ public:
     void addStars(int stars, const LevelRecord& level);
 
 private:
-    VoGroup& buildBars();
     void listenToData();
 
     Shell& shell_;
