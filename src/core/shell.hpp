@@ -52,6 +52,7 @@ public:
 
     bool DEVELOPER;
     bool IGNORE_BOOSTER_BAR = false;
+    bool DEV_OPT = false;  ///< A level has a control that restarts it.
 
     ShellLinks links;
     BackKeyStack backKey;

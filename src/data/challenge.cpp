@@ -25,6 +25,7 @@ TourPing readPing(const Reply& reply) {
                                           .status = readStatus(entry["status"]),
                                           .close = entry["close"].integer64(),
                                           .finish = entry["finish"].integer64(),
+                                          .me = entry["me"].exists(),
                                           .rank = entry["me"]["rank"].number(),
                                           .n = entry["me"]["n"].integer()});
     }

@@ -17,6 +17,7 @@ struct TourEntry {
     TourStatus status = TourStatus::unknown;
     std::optional<EpochSeconds> close;  ///< When it stops taking results.
     std::optional<EpochSeconds> finish;
+    bool me = false;             ///< The player takes part.
     std::optional<double> rank;  ///< Present while the player is ranked.
     std::optional<int> n;        ///< The player's place.
 };

@@ -45,7 +45,7 @@ void AchievesScene::loadAchieves() {
     std::stable_sort(rows_.begin(), rows_.end(), [&rank](const Row& a, const Row& b) { return rank(a) > rank(b); });
 
     createList();
-    for (Row& row : rows_) draw(row);
+    for (Row& row : rows_) drawRow(row);
     stackRows();
     ui_.timers.delay(1ms, *this, [this] { shell_.topUI.blockUI(false); });
 }
@@ -59,7 +59,7 @@ void AchievesScene::createList() {
     createMenuCaption(ui_, scroll_->content(), ui_.LOC("menu.achieves"), Vec2{size.x / 2, 90});
 }
 
-void AchievesScene::draw(Row& row) {
+void AchievesScene::drawRow(Row& row) {
     const auto& next = row.item.next;
     const auto& reached = row.item.claim;
     AchievePanelOptions options{.caption = ui_.LOC(fmt::format("ach.{}.c", row.id))};
@@ -97,7 +97,8 @@ std::string AchievesScene::goalText(const Row& row, int target) const {
 void AchievesScene::claim(const std::string& name, int tier, AchievePanel& panel) {
     panel.claim->enabled(false);
     showWaiting();
-    const auto done = [this, name, prizeAt = panel.prizePosition(), button = Handle{panel.claim}](const Achieves::Claimed& result) {
+    const auto done = [this, name, prizeAt = panel.prizePosition(),
+                       button = Handle{panel.claim}](const Achieves::Claimed& result) {
         hideWaiting();
         if (button) button->enabled(true);
         onClaimed(name, result, prizeAt);
@@ -114,7 +115,7 @@ void AchievesScene::onClaimed(const std::string& name, const Achieves::Claimed& 
     const auto row = std::find_if(rows_.begin(), rows_.end(), [&name](const Row& each) { return each.id == name; });
     if (row == rows_.end() || !result.item) return;
     row->item = *result.item;
-    draw(*row);
+    drawRow(*row);
     stackRows();
 }
 
@@ -142,7 +143,13 @@ void AchievesScene::showNoConnection() {
 }
 
 Node& AchievesScene::addNotice(std::string_view key, float drop) {
-    return ui_.createMultiText(*this, {.text = ui_.LOC(key), .x = ui_.centerX, .y = ui_.centerY + drop, .size = 48, .font = FONT::coiny, .shadow = Shadow{0, 4, COLOR::shadow1}, .w = 700});
+    return ui_.createMultiText(*this, {.text = ui_.LOC(key),
+                                       .x = ui_.centerX,
+                                       .y = ui_.centerY + drop,
+                                       .size = 48,
+                                       .font = FONT::coiny,
+                                       .shadow = Shadow{0, 4, COLOR::shadow1},
+                                       .w = 700});
 }
 
 }  // namespace tilepop

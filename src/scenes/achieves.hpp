@@ -26,7 +26,7 @@ private:
     };
 
     void createList();
-    void draw(Row& row);
+    void drawRow(Row& row);
     void stackRows();
     std::string goalText(const Row& row, int target) const;
 

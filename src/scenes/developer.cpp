@@ -20,7 +20,13 @@ DeveloperScene::DeveloperScene(Shell& shell) : shell_{shell} {
     const auto openPicker = [&shell](Button&) {
         shell.engine.scenes.gotoScene("scenes.menu", {.effect = SceneEffect::fade, .time = 500ms});
     };
-    createHButton(ui, *this, {.text = "PLAY EPISODE/LEVEL", .type = "g", .x = ui.centerX, .y = shell.topUI.bars.base + 480, .width = 700, .onpress = openPicker});
+    createHButton(ui, *this,
+                  {.text = "PLAY EPISODE/LEVEL",
+                   .type = "g",
+                   .x = ui.centerX,
+                   .y = shell.topUI.bars.base + 480,
+                   .width = 700,
+                   .onpress = openPicker});
 
     addTool("unlock PB", "r", {0, 950}, 190, [&shell] {
         shell.ui.audio.play("episode-start", {.delay = 1ms});
@@ -41,12 +47,25 @@ void DeveloperScene::addToggle(const std::string& label, bool& flag, bool on, fl
         flag = !flag;
         button.setText(caption());
     };
-    createHButton(shell_.ui, *this, {.text = caption(), .type = "r", .x = shell_.ui.centerX, .y = shell_.topUI.bars.base + row, .width = width, .textsize = 32, .onpress = flip});
+    createHButton(shell_.ui, *this,
+                  {.text = caption(),
+                   .type = "r",
+                   .x = shell_.ui.centerX,
+                   .y = shell_.topUI.bars.base + row,
+                   .width = width,
+                   .textsize = 32,
+                   .onpress = flip});
 }
 
-void DeveloperScene::addTool(const std::string& label, const std::string& type, Vec2 offset, float width, Callback action) {
-    createTButton(shell_.ui, *this, {.text = label, .type = type, .x = shell_.ui.centerX + offset.x, .y = shell_.topUI.bars.base + offset.y, .width = width,
-        .onpress = [action = std::move(action)](Button&) { action(); }});
+void DeveloperScene::addTool(const std::string& label, const std::string& type, Vec2 offset, float width,
+                             Callback action) {
+    createTButton(shell_.ui, *this,
+                  {.text = label,
+                   .type = type,
+                   .x = shell_.ui.centerX + offset.x,
+                   .y = shell_.topUI.bars.base + offset.y,
+                   .width = width,
+                   .onpress = [action = std::move(action)](Button&) { action(); }});
 }
 
 }  // namespace tilepop

@@ -16,7 +16,8 @@ std::string inAddress(const MakerLinks::PlayerId& uid) {
 
 std::string MakerLinks::supportMail(const PlayerId& uid, std::string_view origin, std::int64_t configVersion) const {
     const std::size_t at = std::min(mailbox.find('@'), mailbox.size());
-    return fmt::format("mailto:{}+tabbit.{}.{}.{}{}", mailbox.substr(0, at), inAddress(uid), origin, configVersion, mailbox.substr(at));
+    return fmt::format("mailto:{}+tabbit.{}.{}.{}{}", mailbox.substr(0, at), inAddress(uid), origin, configVersion,
+                       mailbox.substr(at));
 }
 
 std::string MakerLinks::faq(const PlayerId& uid) const {

@@ -24,22 +24,44 @@ void NameScene::didShow(const SceneParams& /*params*/) {
 }
 
 void NameScene::tell(std::string_view textKey, std::string_view buttonKey, Callback then) {
-    showAlert(shell_, {.title = ui_.LOC("options.name.c"), .text = ui_.LOC(textKey), .buttons = {ui_.LOC(buttonKey)},
-        .callback = guard([then = std::move(then)](int) { then(); })});
+    showAlert(shell_, {.title = ui_.LOC("options.name.c"),
+                       .text = ui_.LOC(textKey),
+                       .buttons = {ui_.LOC(buttonKey)},
+                       .callback = guard([then = std::move(then)](int) { then(); })});
 }
 
 void NameScene::fill(const std::optional<std::string>& current, int spend) {
     Group& form = ui_.createGroup(*main_, {.x = ui_.AS.cx, .y = ui_.AS.cy - 145});
     kit_.panelBG(form, "tab-panel", {700, 290}, {.size = Vec2{80, 185}, .align = Vec2{0.5f, 0}});
-    input_ = kit_.input(form, {.text = current, .pos = {0, 70}, .min = 3, .max = 30, .size = 28, .width = 480, .id = "in", .submit = [this, spend] { submit(spend); }});
-    ui_.createText(form, {.text = ui_.LOC("options.name"), .y = 120, .size = 30, .font = FONT::pRegular, .color = COLOR::white1, .w = 620});
+    input_ = kit_.input(form, {.text = current,
+                               .pos = {0, 70},
+                               .min = 3,
+                               .max = 30,
+                               .size = 28,
+                               .width = 480,
+                               .id = "in",
+                               .submit = [this, spend] { submit(spend); }});
+    ui_.createText(form, {.text = ui_.LOC("options.name"),
+                          .y = 120,
+                          .size = 30,
+                          .font = FONT::pRegular,
+                          .color = COLOR::white1,
+                          .w = 620});
 
     const auto cancel = [this](Button&) {
         input_->cancel();
         close();
     };
-    createPButton(ui_, form, {.text = ui_.LOC("menu.cancel"), .type = "r", .x = 210, .y = 200, .textsize = 36, .onpress = cancel});
-    createPButton(ui_, form, {.text = ui_.LOC("menu.save"), .type = "g", .x = -120, .y = 200, .width = 400, .textsize = 36, .onpress = [this, spend](Button&) { submit(spend); }});
+    createPButton(ui_, form,
+                  {.text = ui_.LOC("menu.cancel"), .type = "r", .x = 210, .y = 200, .textsize = 36, .onpress = cancel});
+    createPButton(ui_, form,
+                  {.text = ui_.LOC("menu.save"),
+                   .type = "g",
+                   .x = -120,
+                   .y = 200,
+                   .width = 400,
+                   .textsize = 36,
+                   .onpress = [this, spend](Button&) { submit(spend); }});
 }
 
 void NameScene::submit(int spend) {

@@ -27,7 +27,11 @@ Group& createPanel(Ui& ui, Group& page) {
 }  // namespace
 
 OptionsScene::OptionsScene(Shell& shell, MakerLinks links)
-    : shell_{shell}, ui_{shell.ui}, links_{std::move(links)}, panel_{createPanel(ui_, *this)}, smallPrint_{ui_.createGroup(panel_, {.y = 345})} {
+    : shell_{shell},
+      ui_{shell.ui},
+      links_{std::move(links)},
+      panel_{createPanel(ui_, *this)},
+      smallPrint_{ui_.createGroup(panel_, {.y = 345})} {
     Audio& audio = ui_.audio;
     Data& data = shell.data;
     addSwitch("music", -108, audio.isMusicOn(), [&audio](bool on) { audio.turnMusicOn(on); });
@@ -47,10 +51,18 @@ void OptionsScene::didShow(const SceneParams& /*params*/) {
 }
 
 void OptionsScene::addSwitch(std::string_view type, float column, bool on, std::function<void(bool on)> turn) {
-    Button& button = ui_.createButton(panel_, {.image_default = optionsImage("rbtn"), .image_over = optionsImage("rbtn-d"), .image_checked = optionsImage("rbtn-d"),
-        .x = column, .y = -142, .width = 108, .height = 112, .checked = !on});
-    Image& icon = ui_.createImageRect(button, {.image = optionsImage(fmt::format("i-{}", type)), .y = 2, .width = 60, .height = 60});
-    Image& cross = ui_.createImageRect(button, {.image = optionsImage("x"), .x = 25, .y = 3, .width = 64, .height = 64});
+    Button& button = ui_.createButton(panel_, {.image_default = optionsImage("rbtn"),
+                                               .image_over = optionsImage("rbtn-d"),
+                                               .image_checked = optionsImage("rbtn-d"),
+                                               .x = column,
+                                               .y = -142,
+                                               .width = 108,
+                                               .height = 112,
+                                               .checked = !on});
+    Image& icon = ui_.createImageRect(
+        button, {.image = optionsImage(fmt::format("i-{}", type)), .y = 2, .width = 60, .height = 60});
+    Image& cross =
+        ui_.createImageRect(button, {.image = optionsImage("x"), .x = 25, .y = 3, .width = 64, .height = 64});
 
     const auto showState = [&button, &icon, &cross] {
         cross.visible = button.checked();
@@ -64,15 +76,22 @@ void OptionsScene::addSwitch(std::string_view type, float column, bool on, std::
 }
 
 void OptionsScene::addName() {
-    name_ = &ui_.createText(panel_, {.y = -315, .size = 32, .font = FONT::coiny, .shadow = Shadow{0, 4, COLOR::shadow1}, .w = 320});
+    name_ = &ui_.createText(
+        panel_, {.y = -315, .size = 32, .font = FONT::coiny, .shadow = Shadow{0, 4, COLOR::shadow1}, .w = 320});
     shell_.data.misc().listen(ulocal::name, *this, [this](const std::string& name) { name_->setText(name); });
 
     const auto openEditor = [this](Button&) {
         shell_.engine.scenes.showOverlay("scenes.name", {.effect = SceneEffect::fade, .time = 200ms});
     };
-    ui_.createButton(panel_, {.image_default = optionsImage("btn-name"),
-        .caption = {.text = ui_.LOC("options.changename"), .size = 28, .color = COLOR::top, .w = 215},
-        .y = -255, .width = 250, .height = 60, .offset = {0, 2}, .over_scale = {0.97f, 0.97f}, .onpress = openEditor});
+    ui_.createButton(panel_,
+                     {.image_default = optionsImage("btn-name"),
+                      .caption = {.text = ui_.LOC("options.changename"), .size = 28, .color = COLOR::top, .w = 215},
+                      .y = -255,
+                      .width = 250,
+                      .height = 60,
+                      .offset = {0, 2},
+                      .over_scale = {0.97f, 0.97f},
+                      .onpress = openEditor});
 }
 
 void OptionsScene::showName() {
@@ -91,7 +110,8 @@ void OptionsScene::addLinks() {
         createOButton(ui_, panel_, {.text = ui_.LOC(key), .y = row, .width = 350, .onpress = follow});
     };
     const std::string store = system.device().storeName;
-    addLink("options.support", 20, [this, &data, store] { return links_.supportMail(data.uid(), store, data.cfg().v); });
+    addLink("options.support", 20,
+            [this, &data, store] { return links_.supportMail(data.uid(), store, data.cfg().v); });
     addLink("options.faq", 140, [this, &data] { return links_.faq(data.uid()); });
     addLink("options.games", 260, [this, store] { return links_.games(store); });
 }
@@ -108,7 +128,8 @@ void OptionsScene::showSmallPrint() {
 }
 
 Label& OptionsScene::addSmallText(const std::string& text, float edge, float side, Color color) {
-    return ui_.createText(smallPrint_, {.text = text, .x = edge, .font = FONT::pRegular, .color = color, .align = {side, 0.5f}});
+    return ui_.createText(smallPrint_,
+                          {.text = text, .x = edge, .font = FONT::pRegular, .color = color, .align = {side, 0.5f}});
 }
 
 }  // namespace tilepop

@@ -26,8 +26,14 @@ AchievePanel::AchievePanel(Ui& ui, const AchievePanelOptions& options) : ui_{ui}
     anchorChildren = true;
     anchor = {0.5f, 0};
 
-    MultiLabel& description = ui.createMultiText(*this, {.text = options.description, .x = captionCorner.x, .y = captionCorner.y + 45, .size = 32,
-        .font = FONT::pRegular, .color = COLOR::achieveD, .align = {0, 0}, .w = textRoom});
+    MultiLabel& description = ui.createMultiText(*this, {.text = options.description,
+                                                         .x = captionCorner.x,
+                                                         .y = captionCorner.y + 45,
+                                                         .size = 32,
+                                                         .font = FONT::pRegular,
+                                                         .color = COLOR::achieveD,
+                                                         .align = {0, 0},
+                                                         .w = textRoom});
     const float middleHeight = std::max(description.height() - 20, 15.f);
     const float lineY = middleHeight + 61;
     addPlate(middleHeight);
@@ -37,10 +43,20 @@ AchievePanel::AchievePanel(Ui& ui, const AchievePanelOptions& options) : ui_{ui}
     if (!options.prize.empty()) addPrize(options.prize.begin()->first, options.prize.begin()->second);
     if (options.onpress) {
         const bool chest = options.prize.contains("chest");
-        claim = &createAButton(ui, *this, {.text = ui.LOC(chest ? "menu.open" : "menu.claim"), .type = chest ? "y" : "g", .x = 237, .y = lineY,
-            .onpress = [this, onpress = options.onpress](Button&) { onpress(*this); }});
+        claim = &createAButton(ui, *this,
+                               {.text = ui.LOC(chest ? "menu.open" : "menu.claim"),
+                                .type = chest ? "y" : "g",
+                                .x = 237,
+                                .y = lineY,
+                                .onpress = [this, onpress = options.onpress](Button&) { onpress(*this); }});
     }
-    ui.createText(*this, {.text = options.caption, .x = captionCorner.x, .y = captionCorner.y, .size = 40, .color = COLOR::achieveC, .align = {0, 0}, .w = textRoom});
+    ui.createText(*this, {.text = options.caption,
+                          .x = captionCorner.x,
+                          .y = captionCorner.y,
+                          .size = 40,
+                          .color = COLOR::achieveC,
+                          .align = {0, 0},
+                          .w = textRoom});
 }
 
 Vec2 AchievePanel::prizePosition() const {
@@ -49,7 +65,8 @@ Vec2 AchievePanel::prizePosition() const {
 
 void AchievePanel::addPlate(float middleHeight) {
     const auto slice = [this](std::string_view name, float top, float height) {
-        ui_.createImageRect(*this, {.image = achieveImage(name), .y = top, .width = 670, .height = height, .align = {0.5f, 0}});
+        ui_.createImageRect(
+            *this, {.image = achieveImage(name), .y = top, .width = 670, .height = height, .align = {0.5f, 0}});
     };
     slice("panel-t", -95, 95);
     slice("panel-c", 0, middleHeight);
@@ -74,7 +91,8 @@ void AchievePanel::addProgress(AchieveItem::Count count, float lineY) {
 void AchievePanel::addPrize(const std::string& kind, int amount) {
     const int shown = kind == "chest" ? 1 : amount;  // The number of a chest says which one it is.
     ui_.createText(*this, {.text = shown, .x = 255, .y = -29, .size = 40, .shadow = Shadow{0, 4}, .w = 80});
-    ui_.createImageRect(*this, {.image = currencyIcon(kind), .x = prizePlace.x, .y = prizePlace.y, .width = 90, .height = 90});
+    ui_.createImageRect(*this,
+                        {.image = currencyIcon(kind), .x = prizePlace.x, .y = prizePlace.y, .width = 90, .height = 90});
 }
 
 }  // namespace tilepop

@@ -27,8 +27,10 @@ void flourish(Ui& ui, Button& button, Group& sparks, Callback change, Callback d
         ui.tweens.to(button, {.scale = 1}, {.time = 750ms, .easing = Easing::outExpo, .onComplete = done});
     };
     const auto leap = [&ui, &button, &sparks, settle] {
-        for (const auto& [set, offset] : bursts) ui.emitter(sparks, set, {.x = button.x + offset.x, .y = button.y + offset.y});
-        ui.tweens.to(button, {.scale = 1.2f, .alpha = 1}, {.time = 10ms, .easing = Easing::outQuad, .onComplete = settle});
+        for (const auto& [set, offset] : bursts)
+            ui.emitter(sparks, set, {.x = button.x + offset.x, .y = button.y + offset.y});
+        ui.tweens.to(button, {.scale = 1.2f, .alpha = 1},
+                     {.time = 10ms, .easing = Easing::outQuad, .onComplete = settle});
     };
     ui.tweens.to(button, {.scale = 0.7f}, {.time = 100ms, .easing = Easing::outQuad, .onComplete = leap});
 }

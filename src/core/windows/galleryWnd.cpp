@@ -24,7 +24,11 @@ GalleryWnd::GalleryWnd(Shell& shell, const GalleryOptions& options)
     }
 
     // The gaps between the cards take a swipe too.
-    ui_.createImageRect(swipeArea_, {.image = "res/nil.png", .x = ui_.centerX, .y = ui_.centerY, .width = ui_.contentWidth, .height = ui_.contentHeight});
+    ui_.createImageRect(swipeArea_, {.image = "res/nil.png",
+                                     .x = ui_.centerX,
+                                     .y = ui_.centerY,
+                                     .width = ui_.contentWidth,
+                                     .height = ui_.contentHeight});
     swipeArea_.onTouch = [this](const TouchEvent& event) { return touch(event); };
     shell.engine.events.listen<FrameEvent>(*this, [this](const FrameEvent&) { settle(); });
 
@@ -36,12 +40,25 @@ GalleryWnd::GalleryWnd(Shell& shell, const GalleryOptions& options)
 void GalleryWnd::addEndNote() {
     const bool needsUpdate = options_.total.value_or(0) > options_.max;
     const Vec2 at = placeOf(options_.max + 1);
-    ui_.createMultiText(lgroup_, {.text = ui_.LOC(needsUpdate ? "menu.newversion" : "menu.comingsoon"), .x = at.x, .y = at.y, .size = 72, .font = FONT::pRegular, .color = COLOR::top, .w = 640});
+    ui_.createMultiText(lgroup_, {.text = ui_.LOC(needsUpdate ? "menu.newversion" : "menu.comingsoon"),
+                                  .x = at.x,
+                                  .y = at.y,
+                                  .size = 72,
+                                  .font = FONT::pRegular,
+                                  .color = COLOR::top,
+                                  .w = 640});
 }
 
 void GalleryWnd::addLamp() {
-    ui_.createImageRect(*this, {.image = "res/menu/gallery/lamp.png", .x = ui_.centerX, .y = ui_.centerY - 520, .width = 730, .height = 160});
-    ui_.createImageRect(*this, {.image = "res/menu/gallery/light.png", .x = ui_.centerX, .y = ui_.centerY - 290, .width = 551, .height = 351, .blend = Blend::add});
+    ui_.createImageRect(
+        *this,
+        {.image = "res/menu/gallery/lamp.png", .x = ui_.centerX, .y = ui_.centerY - 520, .width = 730, .height = 160});
+    ui_.createImageRect(*this, {.image = "res/menu/gallery/light.png",
+                                .x = ui_.centerX,
+                                .y = ui_.centerY - 290,
+                                .width = 551,
+                                .height = 351,
+                                .blend = Blend::add});
 }
 
 void GalleryWnd::loadAround(int episode) {
@@ -53,8 +70,14 @@ void GalleryWnd::loadAround(int episode) {
 void GalleryWnd::load(int episode) {
     const Vec2 at = placeOf(episode);
     const auto offerClose = [this] { ui_.tweens.to(closeButton_, {.alpha = 1}, {.time = 200ms, .delay = 300ms}); };
-    lgroup_.add<GalleryCard>(ui_, GalleryCardOptions{.art = episode, .l1 = firstLevels_[episode - 1], .l2 = firstLevels_[episode] - 1, .x = at.x, .y = at.y,
-        .locked = episode > art0_, .open = options_.open && episode == art0_, .oncomplete = offerClose});
+    lgroup_.add<GalleryCard>(ui_, GalleryCardOptions{.art = episode,
+                                                     .l1 = firstLevels_[episode - 1],
+                                                     .l2 = firstLevels_[episode] - 1,
+                                                     .x = at.x,
+                                                     .y = at.y,
+                                                     .locked = episode > art0_,
+                                                     .open = options_.open && episode == art0_,
+                                                     .oncomplete = offerClose});
 }
 
 bool GalleryWnd::touch(const TouchEvent& event) {
@@ -88,7 +111,10 @@ Vec2 GalleryWnd::placeOf(int episode) const {
 
 GalleryWnd& createGallery(Shell& shell, bool open, Callback onclose) {
     const Game& game = shell.data.game;
-    return shell.topUI.add<GalleryWnd>(shell, GalleryOptions{.max = game.episodesMax(), .total = game.episodesTotal(), .open = open, .onclose = std::move(onclose)});
+    return shell.topUI.add<GalleryWnd>(
+        shell,
+        GalleryOptions{
+            .max = game.episodesMax(), .total = game.episodesTotal(), .open = open, .onclose = std::move(onclose)});
 }
 
 }  // namespace tilepop

@@ -14,8 +14,17 @@ constexpr float machineY = -125;
 class SlotWnd : public ModalWnd {
 public:
     SlotWnd(Shell& shell, const SlotWndOptions& options)
-        : ModalWnd{shell, {.position = options.position, .height = 660, .type = WhitePanel::plain, .fade = options.fade, .noclose = true}},
-          button_{createHButton(ui_, over, {.text = ui_.LOC("menu.spin"), .type = "y", .y = 290, .width = 400, .onpress = [this](Button&) { spin(); }})} {
+        : ModalWnd{shell,
+                   {.position = options.position,
+                    .height = 660,
+                    .type = WhitePanel::plain,
+                    .fade = options.fade,
+                    .noclose = true}},
+          button_{createHButton(
+              ui_, over,
+              {.text = ui_.LOC("menu.spin"), .type = "y", .y = 290, .width = 400, .onpress = [this](Button&) {
+                   spin();
+               }})} {
         addTexts();
         addMachine(options.bonuses);
         onclose = [this, then = options.onclose] {
@@ -26,13 +35,22 @@ public:
 
 private:
     void addTexts() {
-        ui_.createImageRect(content, {.image = "res/menu/window/select-hero-bg.png", .y = 40, .width = 485, .height = 114});
-        ui_.createText(content, {.text = ui_.LOC("menu.dailybonuses"), .y = 25, .size = 42, .font = FONT::coiny, .color = COLOR::top, .shadow = Shadow{0, 4}, .w = 400});
-        ui_.createMultiText(content, {.text = ui_.LOC("menu.dailybonusest"), .y = 155, .size = 36, .color = COLOR::brown, .w = 500});
+        ui_.createImageRect(content,
+                            {.image = "res/menu/window/select-hero-bg.png", .y = 40, .width = 485, .height = 114});
+        ui_.createText(content, {.text = ui_.LOC("menu.dailybonuses"),
+                                 .y = 25,
+                                 .size = 42,
+                                 .font = FONT::coiny,
+                                 .color = COLOR::top,
+                                 .shadow = Shadow{0, 4},
+                                 .w = 400});
+        ui_.createMultiText(
+            content, {.text = ui_.LOC("menu.dailybonusest"), .y = 155, .size = 36, .color = COLOR::brown, .w = 500});
     }
 
     void addMachine(const Amounts& bonuses) {
-        ui_.createImageRect(content, {.image = "res/menu/window/slot_back.png", .y = machineY, .width = 550, .height = 203});
+        ui_.createImageRect(content,
+                            {.image = "res/menu/window/slot_back.png", .y = machineY, .width = 550, .height = 203});
         auto& glass = content.add<Container>(Vec2{537, 154});
         glass.y = machineY;
         for (const auto& [kind, amount] : bonuses) {
@@ -58,7 +76,8 @@ private:
             reel.silence();
             if (++finished_ == reels_.size()) offerClaim();
         };
-        ui_.tweens.from(marker, {.scale = 2.5f, .alpha = 0}, {.time = 100ms, .easing = Easing::inQuad, .onComplete = finish});
+        ui_.tweens.from(marker, {.scale = 2.5f, .alpha = 0},
+                        {.time = 100ms, .easing = Easing::inQuad, .onComplete = finish});
     }
 
     void offerClaim() {

@@ -54,7 +54,8 @@ void EventColumns::connected(bool flag) {
 void EventColumns::refresh(bool autoOpen) {
     started_ = true;
     fillL();
-    if (!shell_.data.connected()) return connected(false);
+    geventsR_.visible = shell_.data.connected();
+    if (!geventsR_.visible) return;
 
     loading_.start();
     shell_.data.challenge.ping(*this, [this, autoOpen](const TourPing& ping) {
@@ -70,14 +71,20 @@ void EventColumns::fillL() {
 }
 
 void EventColumns::addGallery() {
-    const auto comeBack = [this] { ui_.timers.delay(200ms, *this, [this] { shell_.engine.events.send(HomeEvent{}); }); };
-    const EventIconOptions options{.type = "gallery", .y = slotY(0), .active = false, .onpress = [this, comeBack](EventIcon&) { createGallery(shell_, false, comeBack); }};
+    const auto comeBack = [this] {
+        ui_.timers.delay(200ms, *this, [this] { shell_.engine.events.send(HomeEvent{}); });
+    };
+    const EventIconOptions options{
+        .type = "gallery", .y = slotY(0), .active = false, .onpress = [this, comeBack](EventIcon&) {
+            createGallery(shell_, false, comeBack);
+        }};
     geventsL_.add<EventIcon>(shell_, options).setStatus("view");
 }
 
 void EventColumns::addTimeBox() {
     if (!shell_.data.cfg().timebox) return;
-    const EventIconOptions options{.type = "timebox", .y = slotY(1), .onpress = [this](EventIcon& pressed) { openTimeBox(pressed); }};
+    const EventIconOptions options{
+        .type = "timebox", .y = slotY(1), .onpress = [this](EventIcon& pressed) { openTimeBox(pressed); }};
     auto& icon = geventsL_.add<EventIcon>(shell_, options);
     icon.tick1s = [this, &icon](EpochSeconds now) {
         showTimeBox(icon, now);
@@ -132,7 +139,8 @@ void EventColumns::fillR(const TourPing& ping, bool animate) {
     for (const auto& [type, entry] : last_) {
         const std::size_t slot = geventsR_.numChildren();
         if (slot == tournamentSlots) break;
-        auto& button = geventsR_.add<TourButton>(shell_, EventIconOptions{.type = type, .y = slotY(slot), .left = true, .onpress = open});
+        auto& button = geventsR_.add<TourButton>(
+            shell_, EventIconOptions{.type = type, .y = slotY(slot), .left = true, .onpress = open});
         button.id = type;
 
         const auto old = previous.find(type);

@@ -47,8 +47,11 @@ void rateCheck(Shell& shell) {
     if (shell.ui.device.platform("html5")) return;
 
     const Locales& LOC = shell.ui.LOC;
-    const NativeAlert alert{.title = LOC("rate.cap"), .text = LOC("rate.text"), .buttons = {LOC("rate.later"), LOC("rate.no"), LOC("rate.now")}};
-    shell.engine.system.showAlert(alert, shell.guard([&shell](int button) { take(shell, static_cast<Answer>(button)); }));
+    const NativeAlert alert{.title = LOC("rate.cap"),
+                            .text = LOC("rate.text"),
+                            .buttons = {LOC("rate.later"), LOC("rate.no"), LOC("rate.now")}};
+    shell.engine.system.showAlert(alert,
+                                  shell.guard([&shell](int button) { take(shell, static_cast<Answer>(button)); }));
 }
 
 }  // namespace tilepop
