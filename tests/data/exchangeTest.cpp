@@ -1,0 +1,199 @@
+#include "fixture.hpp"
+
+namespace tilepop {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Exchange = HubTest;
+
+TEST_F(Exchange, ALoginSendsWhatWaitedAndThenSyncsInOrder) {
+    data->listen<Data::SyncOrders>(owner, [this](Data::SyncOrders) { data->qapi("order", {}); });
+    data->misc().set(ulocal::name, "Kim");
+    data->inc(udata::gold, -10);
+    data->reward({{"b1", 2}});
+    data->achieves.inc({{"plays", 1}});
+    data->qapi("early", {});
+    data->commit();
+    settle();
+    EXPECT_THAT(http.requests, IsEmpty());
+
+    data->start();
+    settle();
+    EXPECT_THAT(posted(),
+                ElementsAre("connect?api=device&key=" + device.id(), "early", "data?gold=-10", "status", "hearts",
+                            "setName?name=Kim", "configs?achieves=0&ads=0&config=0&fontfix=0&layouts=0&locales=0",
+                            "achieves?stats[plays]=1", "order", "powerups?b1=2"));
+    EXPECT_EQ(data->uid(), "7");
+    EXPECT_FALSE(system.logged("secret"));
+    EXPECT_FALSE(system.logged(device.id()));
+}
+
+TEST_F(Exchange, GoldEarnedInFlightSurvivesAndFollows) {
+    logIn();
+    held = {"data"};
+    data->pay({{"gold", 10}});
+    data->commit();
+    data->reward({{"gold", 5}});
+    data->syncData();
+    data->commit();
+    answer("data", R"({"gold": 90})");
+    EXPECT_EQ(data->get(udata::gold), 95);
+
+    replies["data"] = R"({"error": "busy"})";
+    data->commit();
+    settle();
+    restart();
+    EXPECT_THAT(posted(), ElementsAre("data?gold=-10", "data?gold=5"));
+    EXPECT_EQ(data->data().delta().data, (Amounts{{"gold", 5}}));
+}
+
+TEST_F(Exchange, DroppedRequestsAreAnsweredSoNothingStaysUnderWay) {
+    std::optional<std::string> error;
+    data->uapi("direct", {}, owner, [&](const umbo::Reply& reply) { error = reply.error(); });
+    EXPECT_EQ(error, "disconnected");
+
+    replies["connect"] = R"({"uid": 7, "connected": "device"})";  // No token, so the queue's head is refused.
+    data->syncData();
+    data->heartSync();
+    data->achieves.sync();
+    data->powerups.sync();
+    logIn();
+    EXPECT_EQ(data->cnt() + data->achieves.cnt() + data->powerups.cnt(), 0);
+
+    replies["connect"] = R"({"uid": 7, "token": "secret", "connected": "device"})";
+    send(AppEvent::suspend);
+    send(AppEvent::resume);
+    settle();
+    EXPECT_THAT(posted(), testing::IsSupersetOf({"data", "hearts", "achieves", "powerups"}));
+}
+
+TEST_F(Exchange, LeavingSavesAndOnlyAStartedHubResumes) {
+    send(AppEvent::resume);
+    settle();
+    EXPECT_THAT(http.requests, IsEmpty());
+
+    for (const AppEvent event : {AppEvent::suspend, AppEvent::exit}) {
+        logIn();
+        const int gold = data->inc(udata::gold, 1);
+        send(event);
+        EXPECT_EQ(data->connected(), event == AppEvent::exit);
+        EXPECT_EQ(reminders.pending["3d"], data->now() + 259200);
+        restart();
+        EXPECT_EQ(data->get(udata::gold), gold);
+    }
+    data->notifications(false);
+    send(AppEvent::suspend);
+    EXPECT_THAT(reminders.pending, IsEmpty());
+}
+
+TEST_F(Exchange, NewerDocumentsReplaceThePackagedOnesForGood) {
+    std::map<std::string, std::int64_t> fired;
+    for (const std::string id : {"config", "layouts"}) {
+        data->listen<ConfigRecord>(id, owner, [&, id](const ConfigRecord& record) { fired[id] = record.v; });
+    }
+    replies["configs"] = R"({"config": {"v": 4, "data": {"team": {"level": 30}}}, "layouts": {"v": 9}})";
+    logIn();
+    EXPECT_EQ(fired, (decltype(fired){{"config", 4}, {"layouts", 0}}));
+    EXPECT_EQ(data->cfg().team.level, 30);
+    restart();
+    EXPECT_EQ(data->cfg().v, 4);
+    EXPECT_EQ(data->cfg().team.price.gold(), 100);
+}
+
+TEST_F(Exchange, ANameChosenOfflineOutlivesTheLogin) {
+    data->misc().set(ulocal::name, "New");
+    replies["connect"] = R"({"uid": 7, "token": "secret", "connected": "device", "name": "Old"})";
+    replies["setName"] = R"({"name": "New"})";
+    logIn();
+    EXPECT_EQ(data->misc().get(ulocal::name), "New");
+}
+
+TEST_F(Exchange, ABlockedAccountIsAnnounced) {
+    std::string reason;
+    engine.events.listen<BlockedEvent>(owner, [&](const BlockedEvent& event) { reason = event.reason; });
+    replies["status"] = R"({"error": "blocked", "reason": "cheating"})";
+    data->start();
+    settle();
+    EXPECT_EQ(reason, "cheating");
+    EXPECT_FALSE(data->connected());
+}
+
+TEST_F(Exchange, TheAutomaticSocialLoginNeedsALinkedAccount) {
+    data->fbConnectType(FbWish::automatic);
+    logIn();
+    EXPECT_FALSE(fb.isConnected());
+
+    restart();
+    data->fbConnectType(FbWish::automatic);
+    held = {"connect"};
+    replies["connect"] = R"({"uid": 7, "token": "secret", "api": "fb", "connected": "device,fb"})";
+    replies["friends"] = R"({"43": 8})";
+    data->start();
+    answer("connect", R"({"uid": 7, "token": "secret", "api": "device", "connected": "device,fb"})");
+
+    const Texts posts = posted();
+    EXPECT_THAT(posts, Contains("connect?access_token=fbsecret&api=fb&key=42"));
+    EXPECT_THAT(posts, Contains("status").Times(1));
+    EXPECT_THAT(posts, Contains("friends?list=43&src=fb"));
+    EXPECT_EQ(data->friendOf("8").value().n, "Ann");
+    EXPECT_FALSE(system.logged("fbsecret"));
+}
+
+TEST_F(Exchange, ACancelledSocialLoginIsNotAskedForAgain) {
+    std::vector<bool> outcomes;
+    const auto note = [&](bool loggedIn) { outcomes.push_back(loggedIn); };
+    data->fbConnect(owner, note);
+    EXPECT_EQ(data->fbConnect(), FbWish::always);
+
+    fb.loginPhase = "loginCancelled";
+    logIn();
+    EXPECT_EQ(data->fbConnect(), FbWish::never);
+    data->fbConnect(owner, note);
+    EXPECT_THAT(outcomes, ElementsAre(false, false));
+    data->save();
+    restart();
+    EXPECT_EQ(data->fbConnectType(FbWish::automatic), FbWish::never);
+}
+
+TEST_F(Exchange, NamesAreAskedOnceAndFailuresAreNotNames) {
+    logIn();
+    data->misc().set(ulocal::name, "Me");
+    const auto look = [this](const Texts& ids) {
+        Texts shown(ids.size());
+        NameLookup lookup = data->QNames({.maxlen = 12});
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            lookup.id(ids[i], owner, [&shown, i](const std::string& name) { shown[i] = name; });
+        }
+        lookup.start();
+        settle();
+        return shown;
+    };
+
+    replies["getNames"] = R"({"error": "failed", "1": "x"})";
+    EXPECT_THAT(look({"1", "7"}), ElementsAre(StartsWith("menu.play"), "Me"));
+    replies["getNames"] = R"({"1": "abcdefghijklmnopq", "2": {"n": "abcdefghijkl"}})";
+    EXPECT_THAT(look({"1", "2"}), ElementsAre("abcdefghij..", "abcdefghijkl"));
+    EXPECT_THAT(look({"2"}), ElementsAre("abcdefghijkl"));
+    EXPECT_THAT(posted(), ElementsAre("getNames?list=1", "getNames?list=1,2"));
+}
+
+TEST_F(Exchange, TournamentsAnswerTheCallerBeforeTheListeners) {
+    Texts heard;
+    const auto note = [&](const TourBoard& board) {
+        heard.push_back(board.error ? *board.error : board.value + " " + board.list.at(0).uid);
+    };
+    data->challenge.listen<TourBoard>("list", owner, [&](const TourBoard&) { heard.push_back("event"); });
+    data->challenge.list("star", owner, note);
+    logIn();
+    replies["cList"] = R"({"status": "open", "type": "star", "list": [3, {"uid": 8}]})";
+    data->challenge.list("star", owner, note);
+    settle();
+    EXPECT_THAT(heard, ElementsAre("connect", "star 8", "event"));
+    EXPECT_THAT(posted(), ElementsAre("cList?t=star"));
+}
+
+}  // namespace
+}  // namespace tilepop
