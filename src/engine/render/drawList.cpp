@@ -25,6 +25,12 @@ Rect boxAround(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
             std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
 }
 
+bool shrinks(const Texture& texture, const Vertex& from, const Vertex& to) {
+    const Vec2 texels = (to.uv - from.uv) * texture.size();
+    const Vec2 pixels = (to.position - from.position) * 2;
+    return texels.x * texels.x + texels.y * texels.y > pixels.x * pixels.x + pixels.y * pixels.y;
+}
+
 }  // namespace
 
 void DrawList::flatten(const Node& root, const Screen& screen) {
@@ -75,7 +81,9 @@ void DrawList::add(const std::shared_ptr<Texture>& texture, Blend blend, const s
     if (commands_.empty() || !continues(commands_.back())) {
         commands_.push_back({texture, blend, canvas.clip, canvas.target, vertices_.size() / quad.size()});
     }
-    ++commands_.back().quadCount;
+    DrawCommand& command = commands_.back();
+    ++command.quadCount;
+    if (texture && shrinks(*texture, quad[0], quad[2])) command.shrinks = true;
     vertices_.insert(vertices_.end(), quad.begin(), quad.end());
 }
 

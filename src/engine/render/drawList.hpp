@@ -46,6 +46,8 @@ struct DrawCommand {
     Texture* target = nullptr;  ///< Null for the screen.
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+    /// Some quad shows the texture at less than half its size, and would look rough without mipmaps.
+    bool shrinks = false;
 };
 
 /// The display tree flattened for the renderer: quads of four vertices, and commands with neighbours merged. Whatever

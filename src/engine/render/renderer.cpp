@@ -168,7 +168,7 @@ void Renderer::run(const DrawCommand& command, const DrawCommand* previous, cons
                   whole(clip.bottom) - whole(clip.top));
     }
     if (!previous || previous->blend != command.blend) setBlend(command.blend);
-    if (!textures_.bind(command.texture)) return;
+    if (!textures_.bind(command.texture, command.shrinks)) return;
 
     pointAttributesAt(command.firstQuad);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.quadCount * quadIndices.size()), GL_UNSIGNED_SHORT,

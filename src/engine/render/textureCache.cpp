@@ -40,17 +40,25 @@ void TextureCache::startFrame() {
     });
 }
 
-bool TextureCache::bind(const std::shared_ptr<Texture>& texture) {
-    if (!texture) return bind(white_);
+bool TextureCache::bind(const std::shared_ptr<Texture>& texture, bool wantsMipmaps) {
+    if (!texture) return bind(white_, false);
 
-    const GLuint name = copyOf(texture).name;
-    glBindTexture(GL_TEXTURE_2D, name);
+    Copy& copy = copyOf(texture);
+    if (!copy.name) return false;
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    useMipmaps(copy, wantsMipmaps && mipmapsAnySize_ && texture->kind() == Texture::Kind::still);
     if (const auto rows = texture->takeChanges()) {
         const auto pixels = texture->pixels();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows->first, pixels->width, rows->last - rows->first, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels->pixel(0, rows->first));
     }
-    return name != 0;
+    return true;
+}
+
+void TextureCache::useMipmaps(Copy& copy, bool on) {
+    if (std::exchange(copy.usesMipmaps, on) == on) return;
+    if (!std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, on ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void TextureCache::prepareTarget(const std::shared_ptr<Texture>& target) {
@@ -69,7 +77,7 @@ TextureCache::Copy& TextureCache::copyOf(const std::shared_ptr<Texture>& texture
     return copy;
 }
 
-unsigned TextureCache::upload(Texture& texture) const {
+unsigned TextureCache::upload(Texture& texture) {
     const auto pixels = texture.pixels();
     if (!pixels && texture.kind() != Texture::Kind::target) return 0;
     texture.takeChanges();
@@ -81,9 +89,7 @@ unsigned TextureCache::upload(Texture& texture) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels ? pixels->bytes.data() : nullptr);
 
-    const bool mipmaps = mipmapsAnySize_ && texture.kind() == Texture::Kind::still;
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;

@@ -17,7 +17,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     /// Binds the texture with its latest pixels, or plain white for null; false when it has none to draw.
-    bool bind(const std::shared_ptr<Texture>& texture);
+    /// Mipmaps cost time, above all without a graphics card, so they are made and used only when wanted.
+    bool bind(const std::shared_ptr<Texture>& texture, bool wantsMipmaps);
     /// Makes sure that `framebufferOf` knows this target in the current frame.
     void prepareTarget(const std::shared_ptr<Texture>& target);
     unsigned framebufferOf(const Texture& target) const { return copies_.at(&target).framebuffer; }
@@ -30,10 +31,13 @@ private:
         unsigned name = 0;
         unsigned framebuffer = 0;
         std::int64_t lastUsed = 0;
+        bool hasMipmaps = false;
+        bool usesMipmaps = false;
     };
 
     Copy& copyOf(const std::shared_ptr<Texture>& texture);
-    unsigned upload(Texture& texture) const;
+    static unsigned upload(Texture& texture);
+    static void useMipmaps(Copy& copy, bool on);
     static void release(const Copy& copy);
 
     std::unordered_map<const Texture*, Copy> copies_;
