@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tilepop {
+namespace tilepop::drive {
 namespace {
 
 class Commands : public testing::Test {
@@ -83,4 +83,4 @@ TEST_F(Commands, BadLinesAreAnsweredAndAnExitIsReported) {
 }
 
 }  // namespace
-}  // namespace tilepop
+}  // namespace tilepop::drive

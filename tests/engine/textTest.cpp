@@ -62,7 +62,7 @@ TEST_F(Lettering, BreaksLines) {
     };
     for (const auto& [text, asWideAs, expected] : cases) {
         std::vector<std::size_t> lengths;
-        for (const Line& line : setLines(font, text, widthOf(asWideAs))) lengths.push_back(line.glyphs.size());
+        for (const TextLine& line : setLines(font, text, widthOf(asWideAs))) lengths.push_back(line.glyphs.size());
         EXPECT_EQ(lengths, expected) << text;
     }
 }

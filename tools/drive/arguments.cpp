@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace tilepop {
+namespace tilepop::drive {
 
 std::string_view Arguments::word() {
     rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size()));
@@ -31,4 +31,4 @@ std::string Arguments::text() {
     return std::string{std::exchange(rest_, {})};
 }
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tilepop {
+namespace tilepop::drive {
 
 /// Thrown by a command that cannot be done; its text is the answer's `error`.
 struct CommandError : std::runtime_error {
@@ -28,4 +28,4 @@ private:
     std::string_view rest_;
 };
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace tilepop {
+namespace tilepop::drive {
 namespace {
 
 struct Call {
@@ -101,4 +101,4 @@ std::string runCommand(Game& game, std::string_view line) {
     return JsonView{call.answer}.dump();
 }
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

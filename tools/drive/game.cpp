@@ -3,7 +3,7 @@
 #include "app/app.hpp"
 #include "hosts/native/curlHttp.hpp"
 
-namespace tilepop {
+namespace tilepop::drive {
 namespace {
 
 DeviceInfo deviceOf(const GameOptions& options) {
@@ -65,4 +65,4 @@ std::vector<std::string> Game::texts() const {
     return found;
 }
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

@@ -4,8 +4,10 @@
 #include "hosts/headless/headlessHost.hpp"
 
 namespace tilepop {
-
 class App;
+}
+
+namespace tilepop::drive {
 
 struct GameOptions {
     /// The documents folder; without one, what the game saves stays in `files.memory`.
@@ -47,4 +49,4 @@ private:
     std::unique_ptr<App> app_;
 };
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

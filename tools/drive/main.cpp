@@ -7,7 +7,7 @@
 #include <ctime>
 #include <iostream>
 
-namespace tilepop {
+namespace tilepop::drive {
 namespace {
 
 void describeFlags(CLI::App& flags, GameOptions& options) {
@@ -33,14 +33,14 @@ void play(const GameOptions& options) {
 }
 
 }  // namespace
-}  // namespace tilepop
+}  // namespace tilepop::drive
 
 int main(int argc, char** argv) try {
-    tilepop::GameOptions options{.now = std::time(nullptr), .printsLog = true};
+    tilepop::drive::GameOptions options{.now = std::time(nullptr), .printsLog = true};
     CLI::App flags{"Plays Tilepop without a display: a command a line in, a line of JSON out.", "tilepop-drive"};
-    tilepop::describeFlags(flags, options);
+    tilepop::drive::describeFlags(flags, options);
     CLI11_PARSE(flags, argc, argv);
-    tilepop::play(options);
+    tilepop::drive::play(options);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "tilepop-drive: " << error.what() << '\n';

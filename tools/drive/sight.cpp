@@ -7,7 +7,7 @@
 #include "engine/engine.hpp"
 #include "engine/text/text.hpp"
 
-namespace tilepop {
+namespace tilepop::drive {
 namespace {
 
 bool isCopyOf(const Seen& upper, const Seen& lower) {
@@ -52,4 +52,4 @@ std::vector<Seen> lookAt(const Engine& engine) {
     return sights;
 }
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

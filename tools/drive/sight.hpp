@@ -7,8 +7,10 @@
 #include <vector>
 
 namespace tilepop {
-
 class Engine;
+}
+
+namespace tilepop::drive {
 
 /// A text or a picture that is on the screen.
 struct Seen {
@@ -27,4 +29,4 @@ struct Seen {
 /// make its shadow or outline.
 std::vector<Seen> lookAt(const Engine& engine);
 
-}  // namespace tilepop
+}  // namespace tilepop::drive

@@ -25,7 +25,7 @@ std::u32string decode(std::string_view text) {
     return characters;
 }
 
-void append(Line& line, const Glyph& glyph) {
+void append(TextLine& line, const Glyph& glyph) {
     if (glyph.face && !line.glyphs.empty() && line.glyphs.back().glyph.face == glyph.face) {
         line.width += glyph.face->kerning(line.glyphs.back().glyph.index, glyph.index);
     }
@@ -44,8 +44,8 @@ std::size_t breakBefore(std::u32string_view text, std::size_t overflow) {
 }
 
 /// Sets one line from the start of `text`, and takes what it used off.
-Line takeLine(Font& font, std::u32string_view& text, std::optional<float> widest) {
-    Line line;
+TextLine takeLine(Font& font, std::u32string_view& text, std::optional<float> widest) {
+    TextLine line;
     for (std::size_t i = 0; i < text.size(); ++i) {
         append(line, font.glyph(text[i]));
         if (i == 0 || !widest || line.width <= *widest + roundingAllowance) continue;
@@ -62,9 +62,9 @@ Line takeLine(Font& font, std::u32string_view& text, std::optional<float> widest
 
 }  // namespace
 
-std::vector<Line> setLines(Font& font, std::string_view text, std::optional<float> widest) {
+std::vector<TextLine> setLines(Font& font, std::string_view text, std::optional<float> widest) {
     const std::u32string characters = decode(text);
-    std::vector<Line> lines;
+    std::vector<TextLine> lines;
     for (std::size_t start = 0; start <= characters.size();) {
         const std::size_t end = std::min(characters.find('\n', start), characters.size());
         std::u32string_view paragraph{characters.data() + start, end - start};

@@ -13,13 +13,13 @@ struct PlacedGlyph {
 };
 
 /// One line of set text, in ems.
-struct Line {
+struct TextLine {
     std::vector<PlacedGlyph> glyphs;
     float width = 0;
 };
 
 /// Sets UTF-8 text in lines: at least one, broken at line feeds and, to keep within `widest`, at blanks, after hyphens
 /// or, failing those, inside a word.
-std::vector<Line> setLines(Font& font, std::string_view text, std::optional<float> widest = {});
+std::vector<TextLine> setLines(Font& font, std::string_view text, std::optional<float> widest = {});
 
 }  // namespace tilepop

@@ -87,13 +87,13 @@ void Text::layOut() {
     const auto lines = setLines(font_, text_, style_.width ? std::optional{*style_.width / em} : std::nullopt);
     const float lineHeight = font_.lineHeight() * em;
     float widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width * em);
+    for (const TextLine& line : lines) widest = std::max(widest, line.width * em);
 
     const Vec2 size{style_.width.value_or(widest), style_.height.value_or(lineHeight * lines.size())};
     const Rect box = layout_->box = Rect::at(-size / 2, size);
     layout_->letters.clear();
     float baseline = box.top + font_.baseline() * em;
-    for (const Line& line : lines) {
+    for (const TextLine& line : lines) {
         const float left = box.left + (size.x - line.width * em) * shareLeftOf(style_.align);
         for (const auto& [glyph, offset] : line.glyphs) {
             if (glyph.face) layout_->letters.push_back({glyph, {left + offset * em, baseline}});

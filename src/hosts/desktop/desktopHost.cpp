@@ -20,7 +20,7 @@ std::string dataFolderOf(const DesktopOptions& options) {
     return folder.get();
 }
 
-EngineOptions fittedTo(const Window& window, EngineOptions options) {
+EngineOptions fittedTo(const DesktopWindow& window, EngineOptions options) {
     options.pixelSize = window.pixelSize();
     options.seed = freshSeed();
     return options;

@@ -7,7 +7,7 @@
 #include "hosts/common/openAlSpeaker.hpp"
 #include "hosts/common/steadyClock.hpp"
 #include "hosts/desktop/desktopSystem.hpp"
-#include "hosts/desktop/window.hpp"
+#include "hosts/desktop/desktopWindow.hpp"
 #include "hosts/native/curlHttp.hpp"
 
 union SDL_Event;
@@ -15,7 +15,7 @@ union SDL_Event;
 namespace tilepop {
 
 struct DesktopOptions {
-    WindowOptions window;
+    DesktopWindowOptions window;
     /// The documents folder; by default one in the user's data folder.
     std::string dataFolder;
     /// By default the user's.
@@ -39,7 +39,7 @@ private:
     void suspended(bool on);
     void draw();
 
-    Window window_;
+    DesktopWindow window_;
     SteadyClock clock_;
     DiskFiles files_;
     CurlHttp http_;

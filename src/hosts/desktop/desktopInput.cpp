@@ -1,7 +1,7 @@
 #include "hosts/desktop/desktopInput.hpp"
 
 #include "engine/engine.hpp"
-#include "hosts/desktop/window.hpp"
+#include "hosts/desktop/desktopWindow.hpp"
 
 #include <SDL.h>
 
@@ -38,7 +38,7 @@ void forwardKey(const SDL_KeyboardEvent& event, Input& input) {
 
 }  // namespace
 
-void forwardInput(const SDL_Event& event, const Window& window, Engine& engine) {
+void forwardInput(const SDL_Event& event, const DesktopWindow& window, Engine& engine) {
     const auto at = [&](int x, int y) { return engine.screen.pixelsToContent(window.toPixels({x, y})); };
     Input& input = engine.input;
     switch (event.type) {

@@ -4,7 +4,7 @@
 #include "engine/ports/files.hpp"
 #include "hosts/common/deviceFacts.hpp"
 #include "hosts/common/steadyClock.hpp"
-#include "hosts/desktop/window.hpp"
+#include "hosts/desktop/desktopWindow.hpp"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -48,7 +48,7 @@ int ask(const NativeAlert& alert, SDL_Window* parent) {
 
 }  // namespace
 
-DesktopSystem::DesktopSystem(Window& window, Files& files, const std::string& language)
+DesktopSystem::DesktopSystem(DesktopWindow& window, Files& files, const std::string& language)
     : window_{window}, device_{deviceSpeaking(language.empty() ? userLocale() : language)} {
     device_.osVersion = kernelRelease();
     device_.deviceId = files.read(Folder::documents, deviceIdFile).value_or("");

@@ -7,12 +7,12 @@
 namespace tilepop {
 
 class Files;
-class Window;
+class DesktopWindow;
 
 class DesktopSystem final : public System {
 public:
     /// An empty `language` is the user's own. The device's id is made up once and kept among the documents.
-    DesktopSystem(Window& window, Files& files, const std::string& language);
+    DesktopSystem(DesktopWindow& window, Files& files, const std::string& language);
 
     bool exitRequested() const { return exitRequested_; }
     /// Shows the alerts that were asked for, and waits for each. The host calls it between frames.
@@ -26,7 +26,7 @@ public:
     void textEntry(bool on) override;
 
 private:
-    Window& window_;
+    DesktopWindow& window_;
     DeviceInfo device_;
     std::deque<std::pair<NativeAlert, std::function<void(int)>>> alerts_;
     bool exitRequested_ = false;

@@ -1,4 +1,4 @@
-#include "hosts/desktop/window.hpp"
+#include "hosts/desktop/desktopWindow.hpp"
 
 #include "engine/render/bitmap.hpp"
 
@@ -15,7 +15,7 @@ constexpr float shareOfDisplay = 0.9f;
     throw std::runtime_error{what + ": " + SDL_GetError()};
 }
 
-SDL_Window* openWindow(const WindowOptions& options, Vec2 content) {
+SDL_Window* openWindow(const DesktopWindowOptions& options, Vec2 content) {
     SDL_Rect display{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &display);
     Vec2 size =
@@ -39,7 +39,7 @@ SDL_Window* openWindow(const WindowOptions& options, Vec2 content) {
 
 }  // namespace
 
-Window::Video::Video() {
+DesktopWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -54,43 +54,43 @@ Window::Video::Video() {
     SDL_StopTextInput();
 }
 
-Window::Video::~Video() {
+DesktopWindow::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(const WindowOptions& options, Vec2 contentSize)
+DesktopWindow::DesktopWindow(const DesktopWindowOptions& options, Vec2 contentSize)
     : window_{openWindow(options, contentSize), SDL_DestroyWindow}, context_{nullptr, SDL_GL_DeleteContext} {
     renewContext();
 }
 
-void Window::renewContext() {
+void DesktopWindow::renewContext() {
     context_.reset();
     context_.reset(SDL_GL_CreateContext(handle()));
     if (!context_) fail("OpenGL ES 2 is not available");
     SDL_GL_SetSwapInterval(1);
 }
 
-Vec2 Window::pixelSize() const {
+Vec2 DesktopWindow::pixelSize() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(handle(), &width, &height);
     return {width, height};
 }
 
-Vec2 Window::toPixels(Vec2 point) const {
+Vec2 DesktopWindow::toPixels(Vec2 point) const {
     int width = 0;
     SDL_GetWindowSize(handle(), &width, nullptr);
     return point * (pixelSize().x / static_cast<float>(std::max(width, 1)));
 }
 
-void Window::icon(Bitmap bitmap) {
+void DesktopWindow::icon(Bitmap bitmap) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.bytes.data(), bitmap.width, bitmap.height, 32,
                                                               bitmap.width * Bitmap::channels, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(handle(), surface);
     SDL_FreeSurface(surface);
 }
 
-void Window::present() {
+void DesktopWindow::present() {
     SDL_GL_SwapWindow(handle());
 }
 

@@ -10,17 +10,17 @@ namespace tilepop {
 
 struct Bitmap;
 
-struct WindowOptions {
+struct DesktopWindowOptions {
     /// By default the largest upright one that fits the display comfortably.
     std::optional<Vec2> size;
     bool fullscreen = false;
 };
 
 /// The game's window with its OpenGL ES context.
-class Window {
+class DesktopWindow {
 public:
     /// Throws, saying why, when it cannot be opened.
-    Window(const WindowOptions& options, Vec2 contentSize);
+    DesktopWindow(const DesktopWindowOptions& options, Vec2 contentSize);
 
     SDL_Window* handle() const { return window_.get(); }
     Vec2 pixelSize() const;
