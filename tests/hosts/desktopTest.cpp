@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+/// SDL opens D-Bus, which keeps a little memory for good.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
 namespace tilepop {
 namespace {
 
@@ -40,7 +45,6 @@ TEST(Desktop, ARealWindowAnswersTheMouseAndTheKeyboardAndSuspendsBeforeItEnds) {
     const TemporaryFolder data;
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("LP_NUM_THREADS", "2", 1);
-    setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", 1);  // Or the leak checker blames us for what D-Bus keeps.
     // The window is centred on the display, from 50, 50 to 350, 450, with two content units to a pixel.
     DesktopHost host{{.window = {.size = Vec2{300, 400}}, .dataFolder = data.path(), .language = "ru_RU.UTF-8"},
                      {.screen = {.content = {600, 800}}}};
