@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace tilepop {
 
 class Engine;
 struct EngineOptions;
+class Shell;
 
 struct AppOptions {
     /// The ping address; the API is that address plus "/tilepop/". Empty for the packaged one.
@@ -21,6 +23,14 @@ public:
     static EngineOptions engineOptions();
 
     App(Engine& engine, const AppOptions& options);
+    ~App();
+
+    /// The way to every service, for tests and tools.
+    Shell& shell();
+
+private:
+    class Main;
+    std::unique_ptr<Main> main_;
 };
 
 }  // namespace tilepop

@@ -17,9 +17,6 @@ struct IncPowerEvent {
     int stars = 0;
 };
 
-/// A rewarded video was watched to its end.
-struct RewardEarnedEvent {};
-
 struct BackButtonEvent {
     int attached = 0;  ///< How many windows held the key when it was released.
 };

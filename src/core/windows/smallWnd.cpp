@@ -3,6 +3,7 @@
 #include "core/buttonui.hpp"
 #include "core/shell.hpp"
 #include "core/widgets/boosterTile.hpp"
+#include "umbo/ads/main.hpp"
 #include "umbo/utf8.hpp"
 
 namespace tilepop {
@@ -212,7 +213,7 @@ private:
                                         .onpress = watch});
         ui_.createImageRect(button.drawContent,
                             {.image = "res/menu/window/video.png", .x = 90, .y = -18, .width = 60, .height = 60});
-        shell_.engine.events.listen<RewardEarnedEvent>(*this, [this](const auto&) { onVideoWatched(); });
+        shell_.engine.events.listen<umbo::RewardEarned>(*this, [this](const auto&) { onVideoWatched(); });
     }
 
     void onShown() {
