@@ -55,7 +55,8 @@ private:
     bool boosterBarActive_ = false;
     bool boosterBarUnlocked_ = false;
     bool callhome_ = true;
-    /// From hiding until the next `HomeEvent`, so that a page which comes back from a level still has an advance to show.
+    /// From hiding until the next `HomeEvent`, so that a page which comes back from a level still has an advance to
+    /// show.
     bool locked_ = false;
 };
 
