@@ -170,7 +170,7 @@ void Device::download(std::string url, DownloadOptions options, const Owner& own
     }
 
     const Download done{.file = options.file, .dir = options.dir, .path = *path};
-    engine_.http.send({.method = options.method, .url = std::move(url)}, *this,
+    engine_.http.send({.method = options.method, .url = std::move(url), .sizeLimit = options.sizeLimit}, *this,
                       [this, done, answer](const HttpResponse& response) mutable {
                           const bool arrived = !response.isError && response.status / 100 == 2;
                           const bool saved = arrived && fileSave(response.body, done.file, done.dir);

@@ -21,6 +21,7 @@ struct DownloadOptions {
     HttpMethod method = HttpMethod::get;
     std::string file;  ///< Made up when empty.
     Folder dir = Folder::temporary;
+    std::size_t sizeLimit = HttpRequest{}.sizeLimit;
 };
 
 /// How a download ended.
