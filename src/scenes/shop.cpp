@@ -12,6 +12,7 @@ ShopPage::ShopPage(Shell& shell, Purchase& purchase) : shell_{shell}, purchase_{
 
 void ShopPage::willShow(const SceneParams& /*params*/) {
     shell_.topUI.show();
+    if (!scrollGroup_) refresh();
 }
 
 void ShopPage::didShow(const SceneParams& /*params*/) {

@@ -2,6 +2,7 @@
 
 #include "drive/sight.hpp"
 #include "hosts/headless/headlessHost.hpp"
+#include "hosts/standin/standIns.hpp"
 
 namespace tilepop {
 class App;
@@ -29,6 +30,8 @@ struct GameOptions {
 /// The whole game on the headless host, started and ready for its first frame. Several can live side by side.
 class Game : public HeadlessHost {
 public:
+    StandIns standIns{engine};
+
     explicit Game(const GameOptions& options = {});
     ~Game();
 

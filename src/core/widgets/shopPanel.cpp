@@ -19,7 +19,8 @@ constexpr AmountStrip heartStrip{"heart-inf", -105, 155, -20};
 
 void addPicture(Ui& ui, Group& parent, const std::string& name, Vec2 centre, Vec2 size) {
     ui.createImageRect(
-        parent, {.image = "res/menu/" + name + ".png", .x = centre.x, .y = centre.y, .width = size.x, .height = size.y});
+        parent,
+        {.image = "res/menu/" + name + ".png", .x = centre.x, .y = centre.y, .width = size.x, .height = size.y});
 }
 
 void addAmount(Ui& ui, Group& panel, const AmountStrip& strip, float row, const Printable& amount) {

@@ -2,6 +2,7 @@
 #include "hosts/common/deviceFacts.hpp"
 #include "hosts/desktop/desktopHost.hpp"
 #include "hosts/native/screenSize.hpp"
+#include "hosts/standin/standIns.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(flags, argc, argv);
 
     DesktopHost host{desktop, App::engineOptions()};
+    const StandIns standIns{host.engine()};
     App app{host.engine(), game};
     host.run();
     return 0;
