@@ -2,7 +2,7 @@
 
 #include "engine/display/group.hpp"
 #include "engine/engine.hpp"
-#include "engine/particles/particleEffect.hpp"
+#include "engine/particles/particleRules.hpp"
 #include "engine/render/drawList.hpp"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ float ParticleParams::operator[](std::string_view name) const {
 }
 
 struct Emitter::System {
-    ParticleEffect effect;
+    ParticleRules rules;
     Picture picture;
     const Screen& screen;
     Random& random;
@@ -38,28 +38,28 @@ struct Emitter::System {
     }
 
     void advance(float seconds, const Emitter& emitter) {
-        for (Particle& particle : particles) effect.advance(particle, seconds);
+        for (Particle& particle : particles) rules.advance(particle, seconds);
         std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifespan; });
         if (emitting) emit(seconds, emitter);
     }
 
     void emit(float seconds, const Emitter& emitter) {
-        const bool ends = effect.duration >= 0 && age + seconds >= effect.duration;
-        owed += effect.rate() * (ends ? effect.duration - age : seconds);
+        const bool ends = rules.duration >= 0 && age + seconds >= rules.duration;
+        owed += rules.rate() * (ends ? rules.duration - age : seconds);
         age += seconds;
         emitting = !ends;
 
         const Vec2 origin = source(emitter);
         for (; owed >= 0.5f; owed -= 1) {
-            if (particles.size() < effect.maxParticles) particles.push_back(effect.spawn(origin, random));
+            if (particles.size() < rules.maxParticles) particles.push_back(rules.spawn(origin, random));
         }
     }
 };
 
 Emitter::Emitter(Engine& engine, const ParticleParams& params)
-    : system_{std::make_unique<System>(System{ParticleEffect{params}, engine.pictures.load(params.textureFileName),
+    : system_{std::make_unique<System>(System{ParticleRules{params}, engine.pictures.load(params.textureFileName),
                                               engine.screen, engine.decor, params.absolutePosition})} {
-    system_->particles.reserve(system_->effect.maxParticles);
+    system_->particles.reserve(system_->rules.maxParticles);
     engine.events.listen<FrameEvent>(*this, [this](const FrameEvent& frame) {
         system_->advance(static_cast<float>(Seconds{frame.step}.count()), *this);
     });
@@ -90,10 +90,10 @@ void Emitter::draw(DrawList& list, const Placement& placement) const {
     const Vec2 here = system_->source(*this);
     const Vec2 shape = picture.size / std::max(picture.size.x, picture.size.y);
     for (const Particle& particle : system_->particles) {
-        const ParticleLook look = system_->effect.look(particle);
+        const ParticleLook look = system_->rules.look(particle);
         Transform transform = placement.transform * Transform::place(look.position, look.rotation, shape * look.size);
         transform.origin += spaceToPixels.applyToOffset(particle.source - here);
-        list.addQuad(picture.texture, system_->effect.blend, cornersOf(unitSquare, transform), picture.uv, look.color,
+        list.addQuad(picture.texture, system_->rules.blend, cornersOf(unitSquare, transform), picture.uv, look.color,
                      placement.alpha);
     }
 }

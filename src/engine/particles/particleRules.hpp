@@ -45,9 +45,9 @@ struct ParticleLook {
 };
 
 /// The rules of one effect: how its particles are born, move and look. Times are seconds.
-class ParticleEffect {
+class ParticleRules {
 public:
-    explicit ParticleEffect(const ParticleParams& params);
+    explicit ParticleRules(const ParticleParams& params);
 
     std::size_t maxParticles;
     float duration;

@@ -1,4 +1,4 @@
-#include "engine/particles/particleEffect.hpp"
+#include "engine/particles/particleRules.hpp"
 
 #include "engine/particles/emitter.hpp"
 #include "engine/random.hpp"
@@ -23,20 +23,20 @@ float at(const Lifelong<float>& value, float share) {
 
 }  // namespace
 
-float ParticleEffect::Varied::draw(Random& random) const {
+float ParticleRules::Varied::draw(Random& random) const {
     return variance == 0 ? mean : random.between(mean - variance, mean + variance);
 }
 
-Color ParticleEffect::VariedColor::draw(Random& random) const {
+Color ParticleRules::VariedColor::draw(Random& random) const {
     const auto channel = [&random](const Varied& value) { return std::clamp(value.draw(random), 0.f, 1.f); };
     return {channel(red), channel(green), channel(blue), channel(alpha)};
 }
 
-ParticleEffect::Varied ParticleEffect::varied(const ParticleParams& params, const char* name) {
+ParticleRules::Varied ParticleRules::varied(const ParticleParams& params, const char* name) {
     return {params[name], params[std::string{name} + "Variance"]};
 }
 
-ParticleEffect::VariedColor ParticleEffect::variedColor(const ParticleParams& params, const char* name) {
+ParticleRules::VariedColor ParticleRules::variedColor(const ParticleParams& params, const char* name) {
     const auto channel = [&params, stem = std::string{name}](const char* which) {
         const auto mean = params.values.find(stem + which);
         return Varied{mean == params.values.end() ? 1 : mean->second, params[stem + "Variance" + which]};
@@ -44,7 +44,7 @@ ParticleEffect::VariedColor ParticleEffect::variedColor(const ParticleParams& pa
     return {channel("Red"), channel("Green"), channel("Blue"), channel("Alpha")};
 }
 
-ParticleEffect::ParticleEffect(const ParticleParams& params)
+ParticleRules::ParticleRules(const ParticleParams& params)
     : maxParticles{static_cast<std::size_t>(std::clamp(params["maxParticles"], 0.f, mostParticles))},
       duration{params["duration"] < 0 ? -1 : std::max(params["duration"], shortestTime)},
       blend{params["blendFuncDestination"] == blendFactorOne ? Blend::add : Blend::normal},
@@ -65,12 +65,12 @@ ParticleEffect::ParticleEffect(const ParticleParams& params)
       radius_{varied(params, "maxRadius"), varied(params, "minRadius")},
       color_{variedColor(params, "startColor"), variedColor(params, "finishColor")} {}
 
-float ParticleEffect::rate() const {
+float ParticleRules::rate() const {
     const float lifespan = std::max(lifespan_.mean, shortestTime);
     return static_cast<float>(maxParticles) / (duration < 0 ? lifespan : std::min(duration, lifespan));
 }
 
-Particle ParticleEffect::spawn(Vec2 source, Random& random) const {
+Particle ParticleRules::spawn(Vec2 source, Random& random) const {
     const float angle = angle_.draw(random);
     return {
         .source = source,
@@ -88,7 +88,7 @@ Particle ParticleEffect::spawn(Vec2 source, Random& random) const {
     };
 }
 
-void ParticleEffect::advance(Particle& particle, float seconds) const {
+void ParticleRules::advance(Particle& particle, float seconds) const {
     particle.age += seconds;
     if (circles_) {
         particle.angle += particle.degreesPerSecond * seconds;
@@ -102,7 +102,7 @@ void ParticleEffect::advance(Particle& particle, float seconds) const {
     particle.position += particle.velocity * seconds;
 }
 
-ParticleLook ParticleEffect::look(const Particle& particle) const {
+ParticleLook ParticleRules::look(const Particle& particle) const {
     const float share = particle.age / particle.lifespan;
     const float colorShare = std::max(0.f, share - colorHold_) / (1 - colorHold_);
     const Vec2 orbit = circles_ ? heading(particle.angle) * at(particle.radius, share) : Vec2{};
