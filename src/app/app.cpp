@@ -119,10 +119,7 @@ private:
     }
 
     std::string supportLink() const {
-        const std::string_view mailbox = config::supportMailbox;
-        const std::size_t at = mailbox.find('@');
-        return fmt::format("mailto:{}+tabbit.{}.{}.{}{}", mailbox.substr(0, at), data_.uid().value_or("0"),
-                           device_.platform(), data_.cfg().v, mailbox.substr(at));
+        return config::maker.supportMail(data_.uid(), device_.platform(), data_.cfg().v);
     }
 
     void askAboutCollision(const umbo::Server::Collision& collision) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/makerLinks.hpp"
+
 #include <string_view>
 
 /// The settings of the product. The addresses are harmless ones, for a release to replace.
@@ -18,6 +20,10 @@ inline constexpr std::string_view apiPath = "/tilepop/";
 
 inline constexpr std::string_view fbAppId = "0";
 
-inline constexpr std::string_view supportMailbox = "support@tilepop.example";
+inline constexpr MakerLinks maker{.mailbox = "support@tilepop.example",
+                                  .webHost = "www.tilepop.example",
+                                  .apple = "0",
+                                  .google = "com.example",
+                                  .amazon = appPackageId};
 
 }  // namespace tilepop::config

@@ -1,7 +1,13 @@
 #include "app/pages.hpp"
 
+#include "app/config.hpp"
 #include "core/shell.hpp"
+#include "scenes/achieves.hpp"
+#include "scenes/developer.hpp"
 #include "scenes/home.hpp"
+#include "scenes/menu.hpp"
+#include "scenes/name.hpp"
+#include "scenes/options.hpp"
 
 namespace tilepop {
 namespace {
@@ -19,8 +25,17 @@ Scene& make(Group& parent, Shell& shell) {
     return parent.add<T>(shell);
 }
 
+Scene& makeOptions(Group& parent, Shell& shell) {
+    return parent.add<OptionsScene>(shell, config::maker);
+}
+
 constexpr Page pages[] = {
     {"scenes.home", make<HomeScene>},
+    {"scenes.achieves", make<AchievesScene>, Made::inAdvance},
+    {"scenes.options", makeOptions, Made::inAdvance},
+    {"scenes.name", make<NameScene>},
+    {"scenes.developer", make<DeveloperScene>, Made::inAdvanceForDevelopers},
+    {"scenes.menu", make<LevelPickerScene>},
 };
 
 }  // namespace

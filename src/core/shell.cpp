@@ -1,6 +1,7 @@
 #include "core/shell.hpp"
 
 #include "core/windows/chestInfoWnd.hpp"
+#include "core/windows/chestWnd.hpp"
 #include "core/windows/smallWnd.hpp"
 #include "engine/display/rectangle.hpp"
 
@@ -26,7 +27,10 @@ Shell::Shell(Ui& toolkit, Data& hub, Catalogues constants, bool developer)
     topUI.counters.onHeartIcon = [this] {
         if (DEVELOPER) topUI.openPage("developer");
     };
-    topUI.starChest.onOpen = [this](Button& button, bool /*full*/) { openChestInfo(*this, button); };
+    topUI.starChest.onOpen = [this](Button& button, bool full) {
+        if (full) return claimStarBox(*this, button);
+        openChestInfo(*this, button);
+    };
 }
 
 int Shell::getEpisode() const {

@@ -31,7 +31,6 @@ struct ShellLinks {
     std::function<bool()> videoLoaded;
     Callback showVideo;
     std::function<void(const ShopRequest&)> showShop;
-    std::function<void(int kind)> claimChest;
     /// The social panels, drawn into a group that stands at the origin of the screen.
     std::function<void(Group& parent, const LevelRecord&)> levelPanel;
     std::function<void(Group& parent, const LevelRecord&, bool won, int score)> levelRate;

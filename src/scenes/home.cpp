@@ -3,9 +3,12 @@
 #include "core/menu/update.hpp"
 #include "core/shell.hpp"
 #include "core/windows/alert.hpp"
+#include "core/windows/galleryWnd.hpp"
 #include "core/windows/smallWnd.hpp"
 #include "scenes/gameParams.hpp"
+#include "scenes/home/eventColumns.hpp"
 #include "scenes/home/playButton.hpp"
+#include "scenes/home/ratePrompt.hpp"
 #include "scenes/team/base.hpp"
 
 namespace tilepop {
@@ -20,6 +23,7 @@ HomeScene::HomeScene(Shell& shell)
       ui_{shell.ui},
       view_{add<VoGroup>()},
       playBtn_{view_.add<PlayButton>(ui_, Vec2{ui_.centerX, shell.topUI.bars.bottom - 370}, [this] { press(); })},
+      events_{view_.add<EventColumns>(shell)},
       boosterBar_{view_.add<BoosterBar>(shell, playBtn_.position() + Vec2{0, 105})},
       particlesGroup_{add()},
       playLevel_{shell.getCurrentLevel()} {
@@ -95,10 +99,12 @@ void HomeScene::power(bool animate) {
     boosterBar_.invalidate(animate);
 }
 
-void HomeScene::home(const HomeEvent& /*event*/) {
+void HomeScene::home(const HomeEvent& event) {
     locked_ = false;
     playBtn_.showLevel(playableLevel());
     shell_.data.commit();
+    events_.refresh(true);
+    if (event.stars > 1) rateCheck(shell_);
     announceTeams();
 }
 
@@ -196,10 +202,11 @@ void HomeScene::beginEpisode(int episode) {
     shell_.topUI.blockUI(false);
     shell_.setEpisode(episode);
     shell_.data.misc().save();
+    createGallery(shell_, true, [this] {
+        stepBoosterBar();
+        ui_.timers.delay(50ms, *this, [this] { shell_.engine.events.send(HomeEvent{}); });
+    });
     shell_.topUI.loadArt();
-
-    stepBoosterBar();
-    ui_.timers.delay(50ms, *this, [this] { shell_.engine.events.send(HomeEvent{}); });
 }
 
 void HomeScene::stepBoosterBar() {

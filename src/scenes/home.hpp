@@ -7,6 +7,7 @@
 namespace tilepop {
 
 class BoosterBar;
+class EventColumns;
 class Image;
 class PlayButton;
 class Shell;
@@ -47,6 +48,7 @@ private:
     /// The update pump drives what lies in it.
     VoGroup& view_;
     PlayButton& playBtn_;
+    EventColumns& events_;
     BoosterBar& boosterBar_;
     Group& particlesGroup_;
 

@@ -25,9 +25,9 @@ std::string MakerLinks::faq(const PlayerId& uid) const {
 }
 
 std::optional<std::string> MakerLinks::games(std::string_view store) const {
-    if (store == "apple") return "https://apps.apple.com/developer/id" + apple;
-    if (store == "google") return "https://play.google.com/store/apps/developer?id=" + google;
-    if (store == "amazon") return "https://www.amazon.com/gp/mas/dl/android?showAll=1&p=" + amazon;
+    if (store == "apple") return fmt::format("https://apps.apple.com/developer/id{}", apple);
+    if (store == "google") return fmt::format("https://play.google.com/store/apps/developer?id={}", google);
+    if (store == "amazon") return fmt::format("https://www.amazon.com/gp/mas/dl/android?showAll=1&p={}", amazon);
     return std::nullopt;
 }
 

@@ -11,12 +11,12 @@ namespace tilepop {
 struct MakerLinks {
     using PlayerId = std::optional<std::string>;
 
-    std::string mailbox;  ///< Of the support, as "name@host".
-    std::string webHost;
+    std::string_view mailbox;  ///< Of the support, as "name@host".
+    std::string_view webHost;
     /// The maker's ids in the three stores.
-    std::string apple;
-    std::string google;
-    std::string amazon;
+    std::string_view apple;
+    std::string_view google;
+    std::string_view amazon;
 
     /// A new mail, whose address says who writes, from where (a store or a platform) and with which configuration.
     std::string supportMail(const PlayerId& uid, std::string_view origin, std::int64_t configVersion) const;

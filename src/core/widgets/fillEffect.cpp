@@ -2,6 +2,7 @@
 
 #include "core/shell.hpp"
 #include "core/widgets/boosterTile.hpp"
+#include "core/windows/chestWnd.hpp"
 
 namespace tilepop {
 namespace {
@@ -119,19 +120,22 @@ void fillEffect(Shell& shell, const std::string& kind, int amount, Vec2 from, Ca
     topUI.group.add<Stream>(shell, *counter, Stream::Cargo{kind, amount, from, std::move(onDone), std::move(onStep)});
 }
 
-void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from) {
-    Amounts goods = reward.flat();
-    const auto chest = goods.extract("chest");
-    if (chest) call(shell.links.claimChest, chest.mapped());
+void flyAndCredit(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onCredited) {
+    if (kind == "chest") return claimChest(shell, amount);
+    fillEffect(shell, kind, amount, from, [&data = shell.data, kind, amount, onCredited = std::move(onCredited)] {
+        data.reward({{kind, amount}});
+        data.save();
+        call(onCredited);
+    });
+}
 
-    const auto pending = std::make_shared<std::size_t>(goods.size());
-    for (const auto& good : goods) {
-        fillEffect(shell, good.first, good.second, from, [&data = shell.data, good, pending] {
-            data.reward({good});
-            data.save();
-            if (--*pending == 0) data.commit();
-        });
-    }
+void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from) {
+    const Amounts goods = reward.flat();
+    const auto pending = std::make_shared<std::size_t>(goods.size() - goods.count("chest"));
+    const auto commitAfterLast = [&data = shell.data, pending] {
+        if (--*pending == 0) data.commit();
+    };
+    for (const auto& [kind, amount] : goods) flyAndCredit(shell, kind, amount, from, commitAfterLast);
 }
 
 }  // namespace tilepop

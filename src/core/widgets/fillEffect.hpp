@@ -15,6 +15,10 @@ class Shell;
 void fillEffect(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onDone = {},
                 Callback onStep = {});
 
+/// Flies one good, and credits and saves it when it has arrived. The amount of a "chest" is its id: it is opened
+/// instead.
+void flyAndCredit(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onCredited = {});
+
 /// Flies each good of a reward and credits it when it has arrived, then saves and commits. A "chest" is opened.
 void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from);
 

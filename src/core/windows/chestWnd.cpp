@@ -2,7 +2,7 @@
 
 #include "core/shell.hpp"
 #include "core/widgets/chestReward.hpp"
-#include "core/widgets/flyAndCredit.hpp"
+#include "core/widgets/fillEffect.hpp"
 #include "core/windows/dim.hpp"
 #include "core/windows/simpleWnd.hpp"
 

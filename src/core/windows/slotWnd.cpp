@@ -2,8 +2,8 @@
 
 #include "core/buttonui.hpp"
 #include "core/shell.hpp"
+#include "core/widgets/fillEffect.hpp"
 #include "core/widgets/flourish.hpp"
-#include "core/widgets/flyAndCredit.hpp"
 #include "core/widgets/reel.hpp"
 
 namespace tilepop {

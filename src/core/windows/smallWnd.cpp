@@ -3,6 +3,7 @@
 #include "core/buttonui.hpp"
 #include "core/shell.hpp"
 #include "core/widgets/boosterTile.hpp"
+#include "core/widgets/eventIcon.hpp"
 #include "umbo/ads/main.hpp"
 #include "umbo/utf8.hpp"
 
@@ -68,7 +69,7 @@ private:
             case Offer::buypowerups: return presentBooster();
             case Offer::challenge:
                 addPicture("small-circle");
-                ui_.createImageRect(animation, {.image = "res/menu/events/" + options_.ctype + ".png", .y = -133});
+                animation.add<EventIcon>(shell_, EventIconOptions{.type = options_.ctype, .y = -133, .simply = true});
                 return {LOC("ch.n." + options_.ctype), LOC("ch.d1." + options_.ctype), {}, button, options_.buttonType};
             case Offer::powerbar:
                 addBoosterBar().invalidate();

@@ -23,10 +23,9 @@ VoGroup& createColumn(Shell& shell, Group& parent, float side) {
 
 }  // namespace
 
-EventColumns::EventColumns(Shell& shell, OpenBoard openBoard)
+EventColumns::EventColumns(Shell& shell)
     : shell_{shell},
       ui_{shell.ui},
-      openBoard_{std::move(openBoard)},
       geventsL_{createColumn(shell, *this, -1)},
       geventsR_{createColumn(shell, *this, 1)},
       loading_{VTeam{shell}.loading(*this, ui_.AS.cc)} {
@@ -167,7 +166,7 @@ void EventColumns::applyBoard(const TourBoard& board) {
 }
 
 void EventColumns::openTourEvent(TourButton& button) {
-    if (button.getData()->rank) return call(openBoard_, button);
+    if (button.getData()->rank) return call(onOpenBoard, button);
     createSmallWnd(shell_, shell_.topUI.group, {.type = Offer::challenge, .ctype = button.type});
 }
 

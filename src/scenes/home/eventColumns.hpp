@@ -10,9 +10,9 @@ namespace tilepop {
 class EventColumns : public VoGroup {
 public:
     /// Opens the board of a tournament in which the player is ranked.
-    using OpenBoard = std::function<void(TourButton&)>;
+    std::function<void(TourButton&)> onOpenBoard;
 
-    EventColumns(Shell& shell, OpenBoard openBoard);
+    explicit EventColumns(Shell& shell);
 
     /// Draws the left column anew and asks for the tournaments. With `autoOpen`, one that the player has just entered
     /// opens by itself. From the first call on, the columns also refresh when the server says so and after a login.
@@ -37,7 +37,6 @@ private:
 
     Shell& shell_;
     Ui& ui_;
-    OpenBoard openBoard_;
     VoGroup& geventsL_;
     VoGroup& geventsR_;
     Spinner& loading_;

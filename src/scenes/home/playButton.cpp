@@ -1,15 +1,13 @@
 #include "scenes/home/playButton.hpp"
 
 #include "core/cf.hpp"
+#include "core/widgets/flourish.hpp"
 #include "utils/ui.hpp"
 
 namespace tilepop {
 namespace {
 
 constexpr float captionRoom = 400;
-
-constexpr std::pair<const char*, Vec2> sparks[] = {
-    {"play1", {-140, -10}}, {"play2", {140, -10}}, {"play3", {0, -80}}, {"play4", {0, 55}}};
 
 }  // namespace
 
@@ -41,23 +39,9 @@ void PlayButton::showLevel(std::optional<int> level) {
 }
 
 void PlayButton::advanceTo(std::optional<int> level, Group& particles, Callback done) {
-    Tweens& tweens = ui_.tweens;
-    tweens.cancel(*this);
     visible = true;
-    tweens.to(caption, {.alpha = 0}, {.time = 120ms, .easing = Easing::outQuad});
-    tweens.to(caption, {.alpha = 1}, {.time = 50ms, .delay = 120ms, .easing = Easing::outQuad});
-    ui_.audio.play("playnext", {.delay = 130ms});
-
-    const auto settle = [this, level, done = std::move(done)] {
-        showLevel(level);
-        ui_.tweens.to(*this, {.scale = 1}, {.time = 750ms, .easing = Easing::outExpo, .onComplete = done});
-    };
-    const auto burst = [this, &particles, settle] {
-        for (const auto& [set, offset] : sparks) ui_.emitter(particles, set, {.x = x + offset.x, .y = y + offset.y});
-        ui_.tweens.to(*this, {.scale = 1.2f, .alpha = 1},
-                      {.time = 10ms, .easing = Easing::outQuad, .onComplete = settle});
-    };
-    tweens.to(*this, {.scale = 0.7f}, {.time = 100ms, .easing = Easing::outQuad, .onComplete = burst});
+    flourish(
+        ui_, *this, particles, [this, level] { showLevel(level); }, std::move(done));
 }
 
 }  // namespace tilepop
