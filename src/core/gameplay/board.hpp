@@ -22,6 +22,14 @@ class Tasks;
 /// Booster id ("b1" a line, "b2" a bomb, "b3" a fan) to how many of them a level starts with.
 using StartBonuses = std::map<std::string, int>;
 
+/// What stands around a board and outlasts it.
+struct BoardSetting {
+    Ui& ui;
+    const Catalogue& catalogue;
+    Tasks& tasks;
+    Group& foreground;
+};
+
 /// The playing field of one level, and the display group that it is drawn in. `buildBoard` makes one from a layout, and
 /// `kill` ends it with everything that lives on it. The work is done by its parts; begin reading at `Gate`.
 class Board final : public Group {
@@ -29,6 +37,8 @@ public:
     Ui& ui;
     const Catalogue& catalogue;
     Tasks& tasks;
+    /// For what it shows over the whole screen, in content coordinates. Whoever removes the board clears this too.
+    Group& foreground;
 
     // The layers, from the bottom. Each cell has a group in each.
     Group& bgGroup;
@@ -46,12 +56,12 @@ public:
     /// The colours that random cubes have.
     std::vector<int> availableColors;
     /// False while a tutorial is shown.
-    bool gameStarted = false;
+    bool gameStarted = true;
     /// Its height as it was built.
     float initHeight = 0;
     Handle<SkeletonObject> hero;
 
-    Board(Ui& toolkit, const Catalogue& kinds, Tasks& goals);
+    explicit Board(const BoardSetting& setting);
 
     /// Opens the level, a moment from now.
     void start(StartBonuses bonuses = {});

@@ -8,19 +8,18 @@ namespace tilepop {
 class BoardObject;
 class Image;
 class Label;
+class ParticleEffect;
 class Tasks;
 class Ui;
 
 /// What a goal asks for.
 struct TaskSpec {
-    int id;               ///< In the catalogue.
+    std::string key;      ///< As the layout writes it: "1.3".
+    std::string id;       ///< In the catalogue: "1".
     std::string objName;  ///< The kind.
     int amount;
     std::string paramsString;  ///< As the layout writes them: "3".
     Params params;             ///< The first is a colour; 7 stands for any.
-
-    /// As the layout writes it: "1.3".
-    std::string key() const;
 };
 
 /// One goal: an icon with the number still to collect. Its origin is the icon's centre, so whatever flies to it moves
@@ -32,7 +31,7 @@ public:
     Task(Ui& ui, Tasks& panel, TaskSpec wanted);
 
     /// False for the ids that have no icon, and so cannot be goals.
-    static bool exists(int id);
+    static bool exists(std::string_view id);
 
     /// What is left to collect. The number shown may lag behind, waiting for a flight.
     int count() const { return count_; }
@@ -71,9 +70,11 @@ private:
     Ui& ui_;
     Tasks& panel_;
     int count_;
+    ParticleEffect& glow_;
     Image& img_;
     Label& text_;
     Image& check_;
+    ParticleEffect& sparks_;
 };
 
 }  // namespace tilepop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifetime.hpp"
+#include "engine/time.hpp"
 
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 namespace tilepop {
 
 class Board;
+class BonusTime;
 
 /// Counts by key: "cubes" and "cubes1" to "cubes6", "b1" to "b3", and the combinations "b1b1" to "b3b3".
 using LevelStats = std::map<std::string, int>;
@@ -38,7 +40,7 @@ public:
     /// The board has come to rest: ends the level if its goals are met or its moves spent.
     void test();
     /// The same once the game is over, which the bonus time waits for.
-    void onGameOverBoardCollapse() { call(std::exchange(afterBonusTime_, {})); }
+    void onGameOverBoardCollapse() const;
 
     void continueWith(int moves);
     void runGameEnd(bool won);
@@ -49,11 +51,11 @@ private:
     enum class State { playing, outOfMoves, lost, won, abandoned };
 
     void celebrate();
-    void report();
+    void reportAfter(Millis delay);
 
     Board& board_;
     State state_ = State::playing;
-    Callback afterBonusTime_;
+    Handle<BonusTime> bonusTime_;
 };
 
 }  // namespace tilepop

@@ -12,7 +12,7 @@ class Board;
 /// the turn along.
 ///
 ///     raised by          waitingSem   blockingSem   sem
-///     incWaiting             x                              falls
+///     incWaiting             x                              work that the end of the level must wait for
 ///     incTempBlocking        x             x                work that the collapse must wait for
 ///     incBlocking            x             x         x      work that is part of the move; closes input
 ///     when it drains     input opens   collapse    the turn ends and input opens
@@ -38,7 +38,8 @@ public:
     int turn() const { return turn_; }
 
     void incWaiting();
-    void decWaiting() { waitingSem.dec(); }
+    /// The last one runs the rest check that it has held up.
+    void decWaiting();
     void incTempBlocking();
     void decTempBlocking();
     void incBlocking();
@@ -49,7 +50,7 @@ public:
     /// The same with `incTempBlocking`.
     void tempBlockFor(Millis delay, Callback step);
 
-    /// Accepts taps again, unless the level is decided.
+    /// Accepts taps again, unless the level is decided or the collapse is held.
     void open();
 
 private:

@@ -27,6 +27,8 @@ public:
     void collapseBoard();
     /// The rest check.
     void onBoardCollapseEnd();
+    /// Runs it again if it stopped short because something was waiting.
+    void resumeRestCheck();
 
 private:
     void startFalls() const;
@@ -39,6 +41,7 @@ private:
     Board& board_;
     std::array<std::vector<Collapsible*>, gridSize> awaitingFalling_;
     bool noAvailableMoves_ = false;
+    bool restCheckOwed_ = false;
     int fruitlessShuffles_ = 0;
 };
 

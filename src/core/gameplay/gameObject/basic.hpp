@@ -13,8 +13,8 @@ public:
     /// What its group would leave behind.
     enum class State { plain, line, bomb, fan };
 
-    /// Without a colour from 1 to 6 it has none until `setParams`.
-    explicit Basic(Board& board, int color = 0);
+    /// It has no colour until `setParams`.
+    explicit Basic(Board& board);
 
     /// The first number is its colour; without one it takes a random colour of the level.
     void setParams(const Params& params) override;
@@ -45,5 +45,8 @@ private:
     Image& face_;
     State state_ = State::plain;
 };
+
+/// True for a cell with a cube that no add-on blocks and no fan has claimed.
+bool holdsFreeCube(const Cell& cell);
 
 }  // namespace tilepop

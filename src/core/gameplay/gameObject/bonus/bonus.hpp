@@ -42,6 +42,8 @@ protected:
     /// The same, with the board waiting for it.
     void playOutBlocking(std::string_view animation);
     void incScore();
+    /// Counts it in the statistics of the level.
+    void countFired();
 
     const Striker& striker() const { return striker_; }
 
