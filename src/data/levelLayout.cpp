@@ -9,6 +9,7 @@
 namespace tilepop {
 namespace {
 
+using Faults = std::vector<LevelLayout::Fault>;
 using Part = LevelLayout::Part;
 using Position = LevelLayout::Position;
 
@@ -17,16 +18,20 @@ bool isPlacementKey(std::string_view key) {
 }
 
 /// A row list runs upward from row 1: a list names columns of its row, and a number passes over that many more rows.
-std::vector<Position> readRows(JsonView rows) {
+std::vector<Position> readRows(std::string_view key, JsonView rows, Faults& faults) {
+    const auto isInside = [](int place) { return place >= 1 && place <= LevelLayout::size; };
     std::vector<Position> positions;
     int y = 1;
     for (const JsonView row : rows.items()) {
-        if (y > LevelLayout::size) break;
         for (const JsonView column : row.items()) {
             const int x = column.integer().value_or(0);
-            if (x >= 1 && x <= LevelLayout::size) positions.push_back({x, y});
+            if (isInside(x) && isInside(y)) {
+                positions.push_back({x, y});
+            } else {
+                faults.push_back({std::string{key}, "names a cell outside the grid"});
+            }
         }
-        y += 1 + std::max(row.integer().value_or(0), 0);
+        y += 1 + std::clamp(row.integer().value_or(0), 0, LevelLayout::size);
     }
     return positions;
 }
@@ -49,8 +54,8 @@ std::vector<LevelLayout::Goal> readGoals(JsonView tasks) {
     return goals;
 }
 
-LevelLayout::Placement readPlacement(std::string_view key, JsonView rows) {
-    LevelLayout::Placement placement{.cells = readRows(rows)};
+LevelLayout::Placement readPlacement(std::string_view key, JsonView rows, Faults& faults) {
+    LevelLayout::Placement placement{.key = std::string{key}, .cells = readRows(key, rows, faults)};
     const auto parts = sepsplit(key, '|');
     const bool hasPiece = key.find('|') == std::string_view::npos || (key.front() != '|' && parts.size() > 1);
     for (const std::string& part : parts) {
@@ -63,22 +68,24 @@ LevelLayout::Placement readPlacement(std::string_view key, JsonView rows) {
     return placement;
 }
 
-std::vector<int> without(const std::vector<int>& colors, JsonView unused) {
+std::vector<int> without(const std::vector<int>& colors, JsonView unused, Faults& faults) {
     std::vector<int> rest = colors;
     for (const JsonView color : unused.items()) {
         std::erase(rest, umbo::wholeNumber(umbo::idText(color).value_or("")).value_or(0));
     }
+    if (rest.empty()) faults.push_back({"c", "leaves no colour"});
     return rest.empty() ? colors : rest;
 }
 
 }  // namespace
 
 LevelLayout LevelLayout::read(JsonView layout) {
-    LevelLayout level{
-        .mvs = layout["mvs"].integer().value_or(0), .goals = readGoals(layout["tsk"]), .holes = readRows(layout["e"])};
-    level.colors = without(level.colors, layout["c"]);
+    LevelLayout level{.mvs = layout["mvs"].integer().value_or(0), .goals = readGoals(layout["tsk"])};
+    level.holes = readRows("e", layout["e"], level.faults);
+    level.colors = without(level.colors, layout["c"], level.faults);
     for (const auto& [key, rows] : layout.members()) {
-        if (isPlacementKey(key) && rows.isArray()) level.placements.push_back(readPlacement(key, rows));
+        if (!isPlacementKey(key) || !rows.isArray()) continue;
+        level.placements.push_back(readPlacement(key, rows, level.faults));
     }
     return level;
 }

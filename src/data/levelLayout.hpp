@@ -30,9 +30,16 @@ struct LevelLayout {
     };
 
     struct Placement {
+        std::string key;
         std::optional<Part> piece;  ///< The id "0" leaves the cell empty at the start.
         std::vector<Part> addons;
         std::vector<Position> cells;
+    };
+
+    /// Something that was left out in reading.
+    struct Fault {
+        std::string key;
+        std::string_view problem;
     };
 
     /// Positions outside the grid are dropped.
@@ -45,6 +52,7 @@ struct LevelLayout {
     std::vector<Position> holes;
     std::vector<int> colors{1, 2, 3, 4, 5, 6};  ///< The palette; a layout that would leave it empty keeps it whole.
     std::vector<Placement> placements;
+    std::vector<Fault> faults;
 };
 
 }  // namespace tilepop

@@ -23,15 +23,6 @@ public:
         return *std::next(std::begin(list), range(0, static_cast<int>(std::size(list)) - 1));
     }
 
-    /// The same, taking the item out of the list.
-    template <class List>
-    auto take(List& list) {
-        const auto place = std::next(list.begin(), range(0, static_cast<int>(list.size()) - 1));
-        auto item = std::move(*place);
-        list.erase(place);
-        return item;
-    }
-
     template <class List>
     void shuffle(List& list) {
         for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[range(0, i)]);

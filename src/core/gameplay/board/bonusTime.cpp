@@ -5,6 +5,7 @@
 #include "core/gameplay/gameObject/bonus/bomb.hpp"
 #include "core/gameplay/tasks.hpp"
 #include "utils/animation.hpp"
+#include "utils/takeAtRandom.hpp"
 #include "utils/ui.hpp"
 #include "utils/upgrade.hpp"
 
@@ -92,7 +93,7 @@ void BonusTime::scheduleBombs(std::vector<Cell*> cubeCells) {
     bombsToLand_ = std::min(moves, static_cast<int>(cubeCells.size()));
 
     for (int bomb = 0; bomb < bombsToLand_; ++bomb) {
-        Cell* cell = board_.ui.engine.random.take(cubeCells);
+        Cell* cell = takeAtRandom(cubeCells, board_.ui.engine.random);
         bonusCells_.push_back(cell);
         board_.ui.timers.delay(bomb * interval, *this, [this, cell] { launch(*cell); });
     }

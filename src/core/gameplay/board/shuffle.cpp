@@ -2,6 +2,7 @@
 
 #include "core/gameplay/board.hpp"
 #include "core/gameplay/gameObject/basic.hpp"
+#include "utils/takeAtRandom.hpp"
 #include "utils/ui.hpp"
 
 namespace tilepop {
@@ -21,8 +22,8 @@ public:
     void swapAtRandom() {
         Cubes cubes = looseCubes();
         while (cubes.size() >= 2) {
-            Basic& first = *random_.take(cubes);
-            swap(first, *random_.take(cubes));
+            Basic& first = *takeAtRandom(cubes, random_);
+            swap(first, *takeAtRandom(cubes, random_));
         }
     }
 
@@ -31,7 +32,7 @@ public:
         const Cubes all = looseCubes();
         const Basic* wellPlaced = nullptr;
         for (Cubes untried = all; !untried.empty();) {
-            const Basic& cube = *random_.take(untried);
+            const Basic& cube = *takeAtRandom(untried, random_);
             const std::vector<Cell*> nearby = cube.node().getNearby(isLooseCube);
             if (!wellPlaced && nearby.size() >= 2) wellPlaced = &cube;
 

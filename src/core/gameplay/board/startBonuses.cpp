@@ -2,6 +2,7 @@
 
 #include "core/gameplay/gameObject/basic.hpp"
 #include "core/gameplay/gameObject/bonus/bonus.hpp"
+#include "utils/takeAtRandom.hpp"
 #include "utils/ui.hpp"
 
 namespace tilepop {
@@ -35,7 +36,7 @@ void setBonuses(Board& board, const StartBonuses& bonuses) {
     for (const auto& [boosterId, count] : bonuses) {
         const std::optional<BonusType> type = bonusOf(boosterId);
         for (int placed = 0; type && placed < count && !candidates.empty(); ++placed) {
-            schedule(*board.ui.engine.random.take(candidates), *type, wait);
+            schedule(*takeAtRandom(candidates, board.ui.engine.random), *type, wait);
             wait += interval;
         }
     }
