@@ -39,8 +39,12 @@ TEST_F(Cubes, LargeGroupsShowTheirBonusAndGatherIntoIt) {
         int size;
         State state;
         testing::Matcher<std::string> leaves;
-    } cases[] = {{4, State::plain, "w"}, {5, State::line, AnyOf("H", "V")}, {6, State::line, AnyOf("H", "V")},
-                 {7, State::bomb, "B"},  {8, State::bomb, "B"},             {9, State::fan, "F.3"}};
+    } cases[] = {{4, State::plain, "w"},
+                 {5, State::line, AnyOf("H", "V")},
+                 {6, State::line, AnyOf("H", "V")},
+                 {7, State::bomb, "B"},
+                 {8, State::bomb, "B"},
+                 {9, State::fan, "F.3"}};
 
     for (const auto& [size, state, leaves] : cases) {
         SCOPED_TRACE(size);

@@ -64,7 +64,8 @@ std::string brokenInvariant(const Board& board) {
     for (const Cell* cell : board.grid.cells()) {
         const std::string_view fault = faultOfCell(*cell, isAtRest(board));
         if (fault.empty()) continue;
-        return fmt::format("the {} at {}, {} {}", cell->go() ? cell->go()->name() : "gap", cell->pos.x, cell->pos.y, fault);
+        return fmt::format("the {} at {}, {} {}", cell->go() ? cell->go()->name() : "gap", cell->pos.x, cell->pos.y,
+                           fault);
     }
     return std::string{faultOfGate(board)};
 }

@@ -76,7 +76,8 @@ void BonusTime::playLogo() {
 
 void BonusTime::begin() {
     Ui& ui = board_.ui;
-    Image& catcher = ui.placeImage(*this, {.url = "res/nil.png", .x = ui.CC.x, .y = ui.CC.y, .w = ui.FS.x, .h = ui.FS.y});
+    Image& catcher =
+        ui.placeImage(*this, {.url = "res/nil.png", .x = ui.CC.x, .y = ui.CC.y, .w = ui.FS.x, .h = ui.FS.y});
     catcher.onTouch = [this](const TouchEvent&) {
         skip();
         return true;

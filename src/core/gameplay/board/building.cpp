@@ -41,7 +41,8 @@ public:
 
 private:
     void report(std::string_view key, std::string_view problem) const {
-        board_.ui.log.px("core.gameplay.board").error(fmt::format("level {}, key \"{}\": {}", levelName_, key, problem));
+        board_.ui.log.px("core.gameplay.board")
+            .error(fmt::format("level {}, key \"{}\": {}", levelName_, key, problem));
     }
 
     // Row by row, so that each cube covers the top face of the one below it.

@@ -43,7 +43,8 @@ float Falling::getLastFallingDn() const {
 void Falling::listener(const FrameEvent& frame) {
     for (std::size_t index = 0; index < falls_.size();) {
         const Entry& fall = falls_[index];
-        const bool isOver = fall.startTime <= frame.time && (!fall.piece || fall.piece->updateCollapseDeltaTime(frame.step));
+        const bool isOver =
+            fall.startTime <= frame.time && (!fall.piece || fall.piece->updateCollapseDeltaTime(frame.step));
         if (isOver) {
             finish(index);
         } else {

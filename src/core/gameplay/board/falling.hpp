@@ -3,6 +3,7 @@
 #include "engine/lifetime.hpp"
 #include "engine/time.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace tilepop {

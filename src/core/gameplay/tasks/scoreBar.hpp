@@ -16,8 +16,8 @@ public:
 
     explicit ScoreBar(Ui& ui);
 
-    /// Sets what the stars cost. Meeting the goals always earns the first; the others need a hundred points, or seventy,
-    /// for each move that the level gives. Without goals all three are free.
+    /// Sets what the stars cost. Meeting the goals always earns the first; the others need a hundred points, or
+    /// seventy, for each move that the level gives. Without goals all three are free.
     void setThresholds(int piecesAsked, int moves);
     int starsFor(int score) const;
 
