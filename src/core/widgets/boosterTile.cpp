@@ -12,6 +12,7 @@ constexpr Vec2 cardSize{212, 284};
 constexpr Vec2 tileSize{170, 182};
 constexpr float tileSlotSize = 120;
 constexpr float chooserSlotSize = 100;
+constexpr float badgeSize = 56;
 
 void addSquare(Ui& ui, Group& parent, std::string_view name, float size, float y = 0) {
     ui.createImageRect(parent, {.image = currencyIcon(name), .y = y, .width = size, .height = size});
@@ -58,7 +59,7 @@ Label& createCounter(Ui& ui, Group& parent, const Printable& count, Vec2 at) {
 BoosterSlot::BoosterSlot(Ui& ui, std::string_view booster) : ui_{ui} {
     addSquare(ui, *this, "bbg", chooserSlotSize);
     addSquare(ui, *this, booster, chooserSlotSize);
-    badge_ = &ui.createGroup(*this, {.x = 40, .y = 5});
+    badge_ = &ui.createGroup(*this, {.x = 40, .y = 5 + badgeSize / 2});
 }
 
 void BoosterSlot::showCount(int held) {
@@ -75,7 +76,7 @@ void BoosterSlot::showPlus() {
 
 void BoosterSlot::showBadge(std::string_view name, const Printable& text) {
     badge_->clear();
-    addSquare(ui_, *badge_, name, 56);
+    addSquare(ui_, *badge_, name, badgeSize);
     ui_.createText(*badge_, {.text = text, .y = -2, .size = 32, .font = FONT::bernier, .color = COLOR::top, .w = 38});
 }
 
