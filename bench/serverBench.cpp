@@ -1,0 +1,147 @@
+// Mixed calls from many clients over loopback, against a server that has many players and teams on disk.
+
+#include "engine/random.hpp"
+#include "hosts/temporaryFolder.hpp"
+#include "server/api/login.hpp"
+#include "server/api/schedule.hpp"
+#include "server/base/secrets.hpp"
+#include "server/server.hpp"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+
+namespace tilepop::server {
+namespace {
+
+constexpr int players = 100'000;
+constexpr int teams = 5'000;
+constexpr int levels = 10;
+constexpr int clients = 32;
+constexpr int callsPerClient = 1'000;
+constexpr EpochSeconds now = 1'700'000'000;
+
+using Stopwatch = std::chrono::steady_clock;
+
+/// Every player is in a team, on a board and logged in, with their id as device key and token. All of them have
+/// played the first level, and fewer each later one.
+void populate(const std::filesystem::path& folder) {
+    Database database{folder};
+    database.transact([&] {
+        for (int id = 1; id <= players; ++id) {
+            const std::string key = std::to_string(id);
+            database.run("INSERT INTO players (id, name, reached) VALUES (?1, 'Player ' || ?1, 1 + ?1 % 90)", {id});
+            database.run("INSERT INTO logins VALUES (?, 'device', ?)", {loginHash("device", key), id});
+            database.run("INSERT INTO sessions VALUES (?, ?, NULL, ?)", {digest(key), id, now + 1});
+            for (int level = 1; level <= 1 + id % levels; ++level) {
+                database.run("INSERT INTO results VALUES (?1, 1, ?2, 1, ?1 * 7919 % 4000 * 5, 2)", {id, level});
+            }
+        }
+        database.run(R"(
+            INSERT INTO teams (owner, name, lowerName, picture, country)
+            SELECT id, 'Team ' || id, 'team ' || id, 'pic-1', iif(id % 4, 'US', 'DE') FROM players WHERE id <= ?)",
+                     {teams});
+        database.run("INSERT INTO members (player, team) SELECT id, 1 + (id - 1) % ? FROM players", {teams});
+        database.run("INSERT INTO entrants SELECT ?, id, (id - 1) / 50, id % 97, 0, 0 FROM players",
+                     {tournamentsAt(now).front().id});
+    });
+}
+
+/// The packaged rules, and one episode.
+void writeDocuments(const std::filesystem::path& folder) {
+    for (const char* file : {"config.json", "achieves.json"}) {
+        std::filesystem::copy(std::filesystem::path{TILEPOP_SOURCE_DIR} / "streamingAssets" / file, folder);
+    }
+    std::ofstream{folder / "layouts.json"} << Json{{"1", std::vector<Json>(levels, Json::object())}};
+}
+
+struct Step {
+    const char* method;
+    const char* form;  ///< {0} is the player, {1} a level.
+};
+
+/// A visit: the login's sync, a level, and a look at the tournament and the team pages.
+constexpr Step visit[] = {
+    {"connect", "api=device&key={0}"},
+    {"data", ""},
+    {"status", ""},
+    {"hearts", "inc=-1&max=4"},
+    {"configs", "config=1&achieves=1&layouts=1"},
+    {"powerups", "b1=1"},
+    {"incLevelCount", "loc=1&level={1}"},
+    {"cData", "stats[star]=2&stats[cubes4]=31"},
+    {"setLevels", "loc=1&{1}[score]=9000&{1}[stars]=2"},
+    {"getLevelRate", "loc=1&level={1}&score=9000"},
+    {"achieves", "stats[plays]=1&stats[star]=2&stats[score]=9000&stats[cubes]=140"},
+    {"data", "gold=5&level=95"},
+    {"cPing", ""},
+    {"cList", "t=star"},
+    {"teamData", "chat=true"},
+    {"getNames", "list=1,2,3,4,5,{0}"},
+    {"teamChat", "msg=Hello"},
+    {"teamHelp", "ask=1"},
+    {"teamTop", "loc=US"},
+    {"teamSearch", "name=team+{1}"},
+};
+
+struct Tally {
+    std::vector<Millis> times;
+    int failures = 0;
+};
+
+Tally runClient(const std::string& address, int number) {
+    Random random{static_cast<std::uint64_t>(number)};
+    httplib::Client http{address};
+    http.set_tcp_nodelay(true);
+    Tally tally;
+    for (int i = 0; i < callsPerClient; ++i) {
+        const Step& step = visit[(number + i) % std::size(visit)];
+        const int player = random.between(1, players);
+        const std::string form = fmt::format(fmt::runtime(step.form), player, random.between(1, levels));
+
+        const auto sent = Stopwatch::now();
+        const httplib::Result reply = http.Post(std::string{"/tilepop/"} + step.method,
+                                                fmt::format("{}&token={}", form, player),
+                                                "application/x-www-form-urlencoded");
+        tally.times.emplace_back(Stopwatch::now() - sent);
+        if (!reply || reply->status != 200 || reply->body.starts_with(R"({"error")")) ++tally.failures;
+    }
+    return tally;
+}
+
+Tally runClients(const std::string& address) {
+    std::vector<std::future<Tally>> running;
+    for (int i = 0; i < clients; ++i) running.push_back(std::async(std::launch::async, runClient, address, i));
+    Tally total;
+    for (auto& client : running) {
+        const Tally tally = client.get();
+        total.times.insert(total.times.end(), tally.times.begin(), tally.times.end());
+        total.failures += tally.failures;
+    }
+    return total;
+}
+
+void mixedServerCalls(benchmark::State& state) {
+    const TemporaryFolder folder;
+    populate(folder.path());
+    writeDocuments(folder.path());
+    const Server server{{.data = folder.path(), .documents = folder.path(), .now = now}};
+
+    Tally tally;
+    for (auto _ : state) tally = runClients(server.address());
+    if (tally.failures > 0) return state.SkipWithError("some calls failed");
+
+    std::ranges::sort(tally.times);
+    state.counters["calls"] = {static_cast<double>(tally.times.size()), benchmark::Counter::kIsRate};
+    state.counters["median_ms"] = tally.times[tally.times.size() / 2].count();
+    state.counters["p99_ms"] = tally.times[tally.times.size() * 99 / 100].count();
+}
+
+BENCHMARK(mixedServerCalls)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tilepop::server
