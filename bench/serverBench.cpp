@@ -100,8 +100,8 @@ Tally runClient(const std::string& address, int number) {
     Tally tally;
     for (int i = 0; i < callsPerClient; ++i) {
         const Step& step = visit[(number + i) % std::size(visit)];
-        const int player = random.between(1, players);
-        const std::string form = fmt::format(fmt::runtime(step.form), player, random.between(1, levels));
+        const int player = random.range(1, players);
+        const std::string form = fmt::format(fmt::runtime(step.form), player, random.range(1, levels));
 
         const auto sent = Stopwatch::now();
         const httplib::Result reply = http.Post(std::string{"/tilepop/"} + step.method,

@@ -1,5 +1,6 @@
 #include "server/api/api.hpp"
 
+#include "hosts/native/assetFolder.hpp"
 #include "server/api/login.hpp"
 #include "server/api/methods.hpp"
 
@@ -61,7 +62,8 @@ const Method& methodNamed(std::string_view name, const Options& options) {
 }
 
 std::filesystem::path documentsFolder(const Options& options) {
-    return options.documents.empty() ? TILEPOP_ASSETS_DIR "/streamingAssets" : options.documents;
+    if (!options.documents.empty()) return options.documents;
+    return findAssetFolder() + "/streamingAssets";
 }
 
 }  // namespace

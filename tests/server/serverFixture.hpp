@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json.hpp"
 #include "engine/ports/http.hpp"
 #include "hosts/temporaryFolder.hpp"
 #include "server/server.hpp"
