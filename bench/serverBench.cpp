@@ -104,9 +104,9 @@ Tally runClient(const std::string& address, int number) {
         const std::string form = fmt::format(fmt::runtime(step.form), player, random.range(1, levels));
 
         const auto sent = Stopwatch::now();
-        const httplib::Result reply = http.Post(std::string{"/tilepop/"} + step.method,
-                                                fmt::format("{}&token={}", form, player),
-                                                "application/x-www-form-urlencoded");
+        const httplib::Result reply =
+            http.Post(std::string{"/tilepop/"} + step.method, fmt::format("{}&token={}", form, player),
+                      "application/x-www-form-urlencoded");
         tally.times.emplace_back(Stopwatch::now() - sent);
         if (!reply || reply->status != 200 || reply->body.starts_with(R"({"error")")) ++tally.failures;
     }

@@ -122,6 +122,8 @@ void Powerups::sync(Callback done) {
         if (const auto error = reply.error()) return log_.error(*error);
         apply(readAmounts(reply), sent);
         call(done);
+        // The server's counts lack what changed meanwhile: after a spell offline, all that was bought or won in it.
+        commit([this] { save(); });
     });
 }
 

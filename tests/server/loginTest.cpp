@@ -68,7 +68,8 @@ TEST_F(Login, NoSecretIsStoredInTheClear) {
     server.reset();
 
     std::ostringstream stored;
-    for (const auto& file : std::filesystem::directory_iterator{data.path()}) stored << std::ifstream{file.path()}.rdbuf();
+    for (const auto& file : std::filesystem::directory_iterator{data.path()})
+        stored << std::ifstream{file.path()}.rdbuf();
     ASSERT_THAT(stored.str(), testing::HasSubstr("Alex Tester"));
     for (const std::string& secret : {std::string{"my-device-identity"}, caller.token, social}) {
         EXPECT_EQ(stored.str().find(secret), std::string::npos) << secret;

@@ -104,7 +104,9 @@ TEST_F(Player, StatisticsCombineByTheirMethodAndTiersAreClaimedOnceInOrder) {
 
 TEST_F(Player, ARateComparesWithTheOthersBestResults) {
     const Caller ann = player("ann");
-    const auto rate = [&](int score) { return ann("getLevelRate", "loc=2&level=3&score=" + std::to_string(score))["rate"]; };
+    const auto rate = [&](int score) {
+        return ann("getLevelRate", "loc=2&level=3&score=" + std::to_string(score))["rate"];
+    };
     ann("setLevels", "loc=2&3[score]=10&3[stars]=1");
     EXPECT_EQ(rate(500), 0);
 
