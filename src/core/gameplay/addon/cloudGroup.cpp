@@ -60,7 +60,7 @@ bool CloudGroup::onEventDispatch(const Basic& cube) {
 }
 
 Millis CloudGroup::stagger() {
-    const Millis now = board_.ui.engine.now();
+    const Millis now = board_.ui.engine.time();
     const bool othersUnderWay = now < lastDeployFinishedTime_;
     lastDeployFinishedTime_ = std::max(now, lastDeployFinishedTime_) + deployDelayTime;
     return othersUnderWay ? lastDeployFinishedTime_ - now : 0ms;
