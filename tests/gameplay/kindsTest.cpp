@@ -92,7 +92,8 @@ TEST_F(Kinds, EachAnswersTapsPopsAndHitsAndIsCounted) {
 }
 
 TEST_F(Kinds, FallingGoalPiecesDropInUntilTheGoalHasEnough) {
-    for (const std::string word : {"apple", "cheese", "strawberry", "orange", "egg", "baloon.2", "jar", "ring", "smallCan"}) {
+    for (const std::string word :
+         {"apple", "cheese", "strawberry", "orange", "egg", "baloon.2", "jar", "ring", "smallCan"}) {
         SCOPED_TRACE(word);
         play({". r", word + " r"}, redWith(word, 2));
         const std::string kind = at({1, 1});
@@ -196,7 +197,8 @@ TEST_F(Kinds, OneSlugSpreadsAfterEachTurnInWhichNoneDied) {
 TEST_F(Kinds, CasesAreCollectedAtTheBottomAndReplaced) {
     play({"smallCase .", "r r"}, redWith("smallCase", 2));
     move({1, 1});
-    EXPECT_EQ(left("smallCase"), 0) << "the second drops straight through";
+    EXPECT_EQ(left("smallCase"), 1);
+    EXPECT_EQ(rows(), (Rows{"smallCase .", "r r"}));
 
     play({"case + .", "g b r", "r . r"}, redWith("case"));
     hit({1, 2});

@@ -1,10 +1,10 @@
 #include "core/gameplay/catalogue.hpp"
 
-#include "core/gameplay/board.hpp"
 #include "core/gameplay/addon/bubble.hpp"
 #include "core/gameplay/addon/cage.hpp"
 #include "core/gameplay/addon/cloud.hpp"
 #include "core/gameplay/addon/ice.hpp"
+#include "core/gameplay/board.hpp"
 #include "core/gameplay/gameObject/apple.hpp"
 #include "core/gameplay/gameObject/baloon.hpp"
 #include "core/gameplay/gameObject/basic.hpp"

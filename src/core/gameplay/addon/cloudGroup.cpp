@@ -27,8 +27,8 @@ struct LiveGroups {
 CloudGroup::CloudGroup(Board& board, int color)
     : board_{board},
       type_{color},
-      whirl_{board.ui.placeImage(
-          *this, {.url = fmt::format("res/gameplay/addons/cloud/{}.png", color), .w = 137, .h = 153})},
+      whirl_{board.ui.placeImage(*this,
+                                 {.url = fmt::format("res/gameplay/addons/cloud/{}.png", color), .w = 137, .h = 153})},
       text_{board.ui.createText(*this, {.size = 32, .font = FONT::bernier, .color = COLOR::white1})} {
     board.kind("basic").subscirbe(catching_,
                                   [this](GameObject& cube) { return onEventDispatch(static_cast<Basic&>(cube)); });

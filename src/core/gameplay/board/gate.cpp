@@ -64,6 +64,14 @@ void Gate::tempBlockFor(Millis delay, Callback step) {
     });
 }
 
+void Gate::waitFor(Millis delay, Callback step) {
+    incWaiting();
+    board_.ui.timers.delay(delay, board_, [this, step = std::move(step)] {
+        call(step);
+        decWaiting();
+    });
+}
+
 void Gate::open() {
     if (blockingSem.svalue() > 0 || board_.ending.isGameOver()) return;
     isBlocked = board_.tasks.checkGameOver();

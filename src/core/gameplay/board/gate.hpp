@@ -49,6 +49,8 @@ public:
     void blockFor(Millis delay, Callback step);
     /// The same with `incTempBlocking`.
     void tempBlockFor(Millis delay, Callback step);
+    /// The same with `incWaiting`.
+    void waitFor(Millis delay, Callback step);
 
     /// Accepts taps again, unless the level is decided or the collapse is held.
     void open();

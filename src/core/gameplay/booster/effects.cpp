@@ -102,7 +102,8 @@ bool diagonalRocket(Cell& tapped) {
     const Source source = board.newSource();
     for (int distance = 1; distance < gridSize; ++distance) {
         const Millis delay = rocketLaunch + 75ms + 90ms * (distance - 1);
-        for (const auto [dx, dy] : diagonals) strikeAfter(delay, tapped.neighbour({dx * distance, dy * distance}), source);
+        for (const auto [dx, dy] : diagonals)
+            strikeAfter(delay, tapped.neighbour({dx * distance, dy * distance}), source);
     }
     for (const GridPos direction : diagonals) sendSparks(tapped, direction);
     board.gate.decTempBlocking();
@@ -120,14 +121,19 @@ void leapFromBoiler(Bonus& bonus, Vec2 boiler) {
     const auto appear = [&ui, &bonus, start] {
         bonus.visible = true;
         sway(ui.tweens, bonus.animation(), leapTime,
-             {.x = 0.4f * start.x, .y = -200, .xScale = 0.2f, .yScale = 0.3f, .rotation = ui.engine.decor.range(-75, 75)});
+             {.x = 0.4f * start.x,
+              .y = -200,
+              .xScale = 0.2f,
+              .yScale = 0.3f,
+              .rotation = ui.engine.decor.range(-75, 75)});
     };
     const auto settle = [&bonus] {
         bonus.visible = true;
         bonus.position({});
     };
-    ui.tweens.to(bonus, {.position = Vec2{}},
-                 {.time = leapTime, .delay = brewTime, .easing = Easing::outCubic, .onStart = appear, .onCancel = settle});
+    ui.tweens.to(
+        bonus, {.position = Vec2{}},
+        {.time = leapTime, .delay = brewTime, .easing = Easing::outCubic, .onStart = appear, .onCancel = settle});
 }
 
 bool boiler(Cell& tapped) {

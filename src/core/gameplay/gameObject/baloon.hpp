@@ -14,7 +14,8 @@ public:
     void setParams(const Params& params) override {
         type = std::clamp(params.get(1), 0, colorCount);
         clear();
-        ui().placeImage(*this, {.url = fmt::format("res/gameplay/gameObjects/baloons/{}.png", *type), .w = 80, .h = 80});
+        ui().placeImage(*this,
+                        {.url = fmt::format("res/gameplay/gameObjects/baloons/{}.png", *type), .w = 80, .h = 80});
     }
 
     void onNearRemove(const Pop& pop) override {

@@ -38,7 +38,8 @@ private:
     void onDestroy() override {
         audio().play("can_destroy", {.delay = 50ms});
         burst({"can", "fish"}, squareCentre);
-        throwOff(node(), {.image = "fishcan/1.png", .from = squareCentre, .scale = 1.1f, .dx = {50, 100}, .drop = 1.3f});
+        throwOff(node(),
+                 {.image = "fishcan/1.png", .from = squareCentre, .scale = 1.1f, .dx = {50, 100}, .drop = 1.3f});
         throwOff(node(), {.image = "fishcan/2.png",
                           .from = squareCentre,
                           .scale = 0.9f,

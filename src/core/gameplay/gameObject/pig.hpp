@@ -43,10 +43,11 @@ private:
 
         Bubble& bubble = board().place<Bubble>(*target);
         bubble.setInactive();
-        launch(bubble, {.from = squareArt, .to = Bubble::seat, .endScale = {1.1f, 0.91f}, .hop = -150}, [this, &bubble] {
-            audio().play("pig_add", {.delay = 30ms});
-            tweens().to(bubble, {.scale = 1}, {.time = 500ms, .easing = Easing::outElastic});
-        });
+        launch(bubble, {.from = squareArt, .to = Bubble::seat, .endScale = {1.1f, 0.91f}, .hop = -150},
+               [this, &bubble] {
+                   audio().play("pig_add", {.delay = 30ms});
+                   tweens().to(bubble, {.scale = 1}, {.time = 500ms, .easing = Easing::outElastic});
+               });
     }
 
     void onActionEnd() {

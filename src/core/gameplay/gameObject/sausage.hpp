@@ -8,8 +8,7 @@ namespace tilepop {
 /// hit from each source.
 class Sausage final : public GameObject {
 public:
-    explicit Sausage(Board& board)
-        : GameObject{board, {.kind = "sausage", .sizes = {fullLength, 1}}}, seat_{add()} {}
+    explicit Sausage(Board& board) : GameObject{board, {.kind = "sausage", .sizes = {fullLength, 1}}}, seat_{add()} {}
 
     /// With 0 it is eaten from the right, else from the left.
     void setParams(const Params& params) override {
