@@ -5,7 +5,9 @@
 #include "app/pages.hpp"
 #include "core/shell.hpp"
 #include "core/windows/alert.hpp"
+#include "core/windows/shop.hpp"
 #include "data/purchase.hpp"
+#include "scenes/friends.hpp"
 #include "umbo/ads/main.hpp"
 #include "umbo/fb/makeFb.hpp"
 #include "umbo/phoneNotifications.hpp"
@@ -19,7 +21,11 @@ DataSettings dataSettings(const AppOptions& options) {
     const std::string host = options.server.empty() ? std::string{config::apiHost} : options.server;
     const std::string api = host + std::string{config::apiPath};
     return {.srv = {.api = api, .ping = host, .res = fmt::format("{}{}", config::resourceHost, config::apiPath)},
-            .fb = {.appId = std::string{config::fbAppId}, .inapps = api + "fbpack?pack="}};
+            .fb = {.appId = std::string{config::fbAppId},
+                   .inapps = api + "fbpack?pack=",
+                   .addresses = {.dialogs = host + std::string{config::fbDialogPath},
+                                 .graph = host + std::string{config::fbGraphPath},
+                                 .redirect = host + std::string{config::fbRedirectPath}}}};
 }
 
 }  // namespace
@@ -40,10 +46,11 @@ public:
           store_{engine, log_},
           purchase_{data_, store_, device_, log_},
           ads_{engine, log_},
-          shell_{ui_, data_, prepareToolkit(), options.developer} {
+          shell_{ui_, data_, purchase_, prepareToolkit(), options.developer} {
         engine.system.hideStatusBar();
         enterImmersiveMode();
         tieAds();
+        tieWindows();
         data_.fbConnectType(device_.platform("html5") ? FbWish::always
                             : device_.isSimulator()   ? FbWish::never
                                                       : FbWish::automatic);
@@ -84,6 +91,15 @@ private:
         });
         shell_.links.videoLoaded = [this] { return ads_.loaded(umbo::rewardedVideo, true); };
         shell_.links.showVideo = [this] { ads_.show(umbo::rewardedVideo); };
+    }
+
+    void tieWindows() {
+        ShellLinks& links = shell_.links;
+        links.showShop = [this](const ShopRequest& request) { showShop(shell_, request); };
+        links.levelPanel = [this](Group& parent, const LevelRecord& level) { levelPanel(shell_, parent, level); };
+        links.levelRate = [this](Group& parent, const LevelRecord& level, bool won, int score) {
+            levelRate(shell_, parent, level, won, score);
+        };
     }
 
     void defineSettings() {

@@ -19,6 +19,10 @@ inline constexpr std::string_view resourceHost = "https://res.tilepop.example";
 inline constexpr std::string_view apiPath = "/tilepop/";
 
 inline constexpr std::string_view fbAppId = "0";
+/// The social network's addresses, on the game server's host, whose stand-in plays the network too.
+inline constexpr std::string_view fbDialogPath = "/social/dialog/";
+inline constexpr std::string_view fbGraphPath = "/social/graph/";
+inline constexpr std::string_view fbRedirectPath = "/social/done";
 
 inline constexpr MakerLinks maker{.mailbox = "support@tilepop.example",
                                   .webHost = "www.tilepop.example",

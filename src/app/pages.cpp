@@ -8,6 +8,7 @@
 #include "scenes/menu.hpp"
 #include "scenes/name.hpp"
 #include "scenes/options.hpp"
+#include "scenes/shop.hpp"
 
 namespace tilepop {
 namespace {
@@ -36,6 +37,7 @@ constexpr Page pages[] = {
     {"scenes.name", make<NameScene>},
     {"scenes.developer", make<DeveloperScene>, Made::inAdvanceForDevelopers},
     {"scenes.menu", make<LevelPickerScene>},
+    {"scenes.shop", make<ShopScene>, Made::inAdvance},
 };
 
 }  // namespace

@@ -13,10 +13,11 @@ constexpr float skeletonScale = 0.5f;
 
 }  // namespace
 
-Shell::Shell(Ui& toolkit, Data& hub, Catalogues constants, bool developer)
+Shell::Shell(Ui& toolkit, Data& hub, Purchase& sales, Catalogues constants, bool developer)
     : engine{toolkit.engine},
       ui{toolkit},
       data{hub},
+      purchase{sales},
       catalogues{std::move(constants)},
       globalSkeletonData{ui.skeletons.createSkeletonData("res/skeletons/commonfx/", "Bomb", skeletonScale)},
       DEVELOPER{developer},

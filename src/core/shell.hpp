@@ -10,6 +10,8 @@
 
 namespace tilepop {
 
+class Purchase;
+
 /// A hero as the screens need it.
 struct Hero {
     std::string name;
@@ -40,11 +42,12 @@ struct ShellLinks {
 class Shell : public Owner {
 public:
     /// Builds the menu shell around the scenes.
-    Shell(Ui& toolkit, Data& hub, Catalogues constants, bool developer = false);
+    Shell(Ui& toolkit, Data& hub, Purchase& sales, Catalogues constants, bool developer = false);
 
     Engine& engine;
     Ui& ui;
     Data& data;
+    Purchase& purchase;
     const Catalogues catalogues;
     /// The effects that bonuses and boosters share, for `Ui::skeletonObject`.
     const SkeletonAssetPtr globalSkeletonData;

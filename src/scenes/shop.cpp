@@ -6,22 +6,22 @@
 
 namespace tilepop {
 
-ShopPage::ShopPage(Shell& shell, Purchase& purchase) : shell_{shell}, purchase_{purchase} {
+ShopScene::ShopScene(Shell& shell) : shell_{shell} {
     createBgFade(shell.ui, *this);
 }
 
-void ShopPage::willShow(const SceneParams& /*params*/) {
+void ShopScene::willShow(const SceneParams& /*params*/) {
     shell_.topUI.show();
     if (!scrollGroup_) refresh();
 }
 
-void ShopPage::didShow(const SceneParams& /*params*/) {
+void ShopScene::didShow(const SceneParams& /*params*/) {
     shell_.ui.timers.delay(1ms, *this, [this] { refresh(); });
 }
 
-void ShopPage::refresh() {
+void ShopScene::refresh() {
     scrollGroup_.kill();
-    scrollGroup_ = add<Shop>(shell_, purchase_, ShopOptions{});
+    scrollGroup_ = add<Shop>(shell_, ShopOptions{});
 }
 
 }  // namespace tilepop

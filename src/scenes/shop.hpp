@@ -4,13 +4,12 @@
 
 namespace tilepop {
 
-class Purchase;
 class Shell;
 
 /// The shop tab. Every visit lists the packs anew, with their present prices.
-class ShopPage final : public Scene {
+class ShopScene final : public Scene {
 public:
-    ShopPage(Shell& shell, Purchase& purchase);
+    explicit ShopScene(Shell& shell);
 
     void willShow(const SceneParams& params) override;
     void didShow(const SceneParams& params) override;
@@ -19,7 +18,6 @@ private:
     void refresh();
 
     Shell& shell_;
-    Purchase& purchase_;
     Handle<Group> scrollGroup_;
 };
 

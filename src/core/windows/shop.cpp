@@ -49,8 +49,7 @@ std::vector<std::string> packOrder(const std::map<std::string, PackRecord>& pack
     return keys;
 }
 
-Shop::Shop(Shell& shell, Purchase& purchase, ShopOptions options)
-    : ui_{shell.ui}, purchase_{purchase}, options_{std::move(options)} {
+Shop::Shop(Shell& shell, ShopOptions options) : ui_{shell.ui}, purchase_{shell.purchase}, options_{std::move(options)} {
     const Rect area = listArea(ui_, shell.topUI.bars, options_.inWindow);
     ScrollView& view = add<ScrollView>(shell.engine, ScrollOptions{.size = area.size(), .friction = 0.987f});
     view.position(area.centre());
@@ -115,7 +114,7 @@ void Shop::showOutcome(bool bought, Group& notice, TextGroup& text, Button& butt
                   {.time = 500ms, .delay = 500ms, .easing = Easing::inQuad, .onComplete = finish});
 }
 
-void showShop(Shell& shell, Purchase& purchase, const ShopRequest& request) {
+void showShop(Shell& shell, const ShopRequest& request) {
     Ui& ui = shell.ui;
     Group& overlay = shell.engine.stage.add();
     const auto closeThen = [&overlay](Callback next) {
@@ -127,8 +126,7 @@ void showShop(Shell& shell, Purchase& purchase, const ShopRequest& request) {
 
     createBgFade(ui, overlay);
     overlay.add<Shop>(
-        shell, purchase,
-        ShopOptions{.inWindow = true, .minimumGold = request.minimumGold, .onbuy = closeThen(request.onbuy)});
+        shell, ShopOptions{.inWindow = true, .minimumGold = request.minimumGold, .onbuy = closeThen(request.onbuy)});
     const Image& bottom = createBottomPanel(ui, overlay);
     createHButton(ui, overlay,
                   {.text = ui.LOC("menu.close"),

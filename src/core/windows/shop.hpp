@@ -24,7 +24,7 @@ struct ShopOptions {
 /// The list of packs, in which a price button starts a purchase.
 class Shop final : public Group {
 public:
-    Shop(Shell& shell, Purchase& purchase, ShopOptions options);
+    Shop(Shell& shell, ShopOptions options);
 
 private:
     struct Shelf;
@@ -39,6 +39,6 @@ private:
 };
 
 /// Opens the shop over everything, until a pack is bought or its close button is pressed. It leaves the back key alone.
-void showShop(Shell& shell, Purchase& purchase, const ShopRequest& request);
+void showShop(Shell& shell, const ShopRequest& request);
 
 }  // namespace tilepop

@@ -16,4 +16,12 @@ DeviceInfo deviceSpeaking(std::string_view locale) {
     return device;
 }
 
+void poseAsPhone(DeviceInfo& device, std::string_view platform) {
+    const bool ios = platform == "ios";
+    device.simulator = false;
+    device.platformName = platform;
+    device.storeName = ios ? "apple" : "google";
+    device.osVersion = ios ? "12.1" : "9";
+}
+
 }  // namespace tilepop

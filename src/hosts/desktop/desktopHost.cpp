@@ -31,7 +31,7 @@ EngineOptions fittedTo(const DesktopWindow& window, EngineOptions options) {
 DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOptions)
     : window_{options.window, engineOptions.screen.content},
       files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
-      system_{window_, files_, options.language},
+      system_{window_, files_, options.language, options.platform},
       speaker_{OpenAlSpeaker::open()},
       engine_{{clock_, files_, http_, system_, speaker_.get()}, fittedTo(window_, std::move(engineOptions))},
       renderer_{std::in_place} {

@@ -20,6 +20,8 @@ struct DesktopOptions {
     std::string dataFolder;
     /// By default the user's.
     std::string language;
+    /// With "android" or "ios" the game takes the desktop for such a phone.
+    std::string platform = "simulator";
 };
 
 /// An engine in a window.

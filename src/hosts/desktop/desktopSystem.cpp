@@ -48,9 +48,11 @@ int ask(const NativeAlert& alert, SDL_Window* parent) {
 
 }  // namespace
 
-DesktopSystem::DesktopSystem(DesktopWindow& window, Files& files, const std::string& language)
+DesktopSystem::DesktopSystem(DesktopWindow& window, Files& files, const std::string& language,
+                             const std::string& platform)
     : window_{window}, device_{deviceSpeaking(language.empty() ? userLocale() : language)} {
     device_.osVersion = kernelRelease();
+    if (platform != "simulator") poseAsPhone(device_, platform);
     device_.deviceId = files.read(Folder::documents, deviceIdFile).value_or("");
     if (!device_.deviceId.empty()) return;
 

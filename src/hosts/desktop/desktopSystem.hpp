@@ -12,7 +12,7 @@ class DesktopWindow;
 class DesktopSystem final : public System {
 public:
     /// An empty `language` is the user's own. The device's id is made up once and kept among the documents.
-    DesktopSystem(DesktopWindow& window, Files& files, const std::string& language);
+    DesktopSystem(DesktopWindow& window, Files& files, const std::string& language, const std::string& platform);
 
     bool exitRequested() const { return exitRequested_; }
     /// Shows the alerts that were asked for, and waits for each. The host calls it between frames.

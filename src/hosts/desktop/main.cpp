@@ -21,6 +21,8 @@ int main(int argc, char** argv) try {
         "--screen", [&](const std::string& size) { desktop.window.size = parseScreenSize(size); },
         "The size of the window, as WxH");
     flags.add_option("--lang", desktop.language, "The language, such as en or ru");
+    flags.add_option("--platform", desktop.platform, "Play as on a phone, over stand-ins for its services")
+        ->check(CLI::IsMember({"simulator", "android", "ios"}));
     flags.add_flag("--fullscreen", desktop.window.fullscreen, "Fill the display");
     CLI11_PARSE(flags, argc, argv);
 

@@ -15,10 +15,7 @@ DeviceInfo imaginaryDevice(DeviceKind kind, std::string_view language) {
     if (kind == DeviceKind::simulator) return device;
 
     const bool ios = kind == DeviceKind::ios;
-    device.simulator = false;
-    device.platformName = ios ? "ios" : "android";
-    device.storeName = ios ? "apple" : "google";
-    device.osVersion = ios ? "12.1" : "9";
+    poseAsPhone(device, ios ? "ios" : "android");
     device.vendorId = ios ? "headless-vendor" : "";
     device.advertisingId = "headless-advertising";
     return device;
