@@ -137,7 +137,10 @@ void AchievesScene::hideWaiting() {
 }
 
 void AchievesScene::showNoConnection() {
-    Node& notice = addNotice("menu.noconnection", 50);
+    Group& notice = add();
+    // White letters would be lost on the light rows.
+    createBgFade(ui_, notice, {.position = ui_.CC + Vec2{0, 50}}).size.y = 90;
+    notice.insert(addNotice("menu.noconnection", 50));
     const auto leave = [this, &notice] { ui_.tweens.to(notice, {.y = notice.y - 20, .alpha = 0}, fadingAway(notice)); };
     ui_.tweens.by(notice, {.y = -10}, {.time = 1s, .easing = Easing::outQuad, .onComplete = leave});
 }

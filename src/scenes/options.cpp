@@ -59,6 +59,7 @@ void OptionsScene::addSwitch(std::string_view type, float column, bool on, std::
                                                .width = 108,
                                                .height = 112,
                                                .checked = !on});
+    button.anchorChildren = false;  // The cross juts out.
     Image& icon = ui_.createImageRect(
         button, {.image = optionsImage(fmt::format("i-{}", type)), .y = 2, .width = 60, .height = 60});
     Image& cross =
@@ -69,8 +70,9 @@ void OptionsScene::addSwitch(std::string_view type, float column, bool on, std::
         icon.alpha = button.checked() ? 0.5f : 1;
     };
     showState();
-    button.onpress = [showState, turn = std::move(turn)](Button& pressed) {
+    button.onpress = [this, showState, turn = std::move(turn)](Button& pressed) {
         turn(!pressed.checked());
+        shell_.data.misc().save();
         showState();
     };
 }

@@ -41,6 +41,7 @@ AchievePanel::AchievePanel(Ui& ui, const AchievePanelOptions& options) : ui_{ui}
 
     if (options.progress) addProgress(*options.progress, lineY);
     if (!options.prize.empty()) addPrize(options.prize.begin()->first, options.prize.begin()->second);
+    if (!options.progress && options.prize.empty()) addLaurels(lineY);
     if (options.onpress) {
         const bool chest = options.prize.contains("chest");
         claim = &createAButton(ui, *this,
@@ -86,6 +87,14 @@ void AchievePanel::addProgress(AchieveItem::Count count, float lineY) {
     layer(filled, "p").x = -filled.x;
     layer(bar, "p-fg");
     ui_.createText(bar, {.text = fmt::format("{}/{}", count.current, count.target), .y = 1, .shadow = Shadow{0, 2}});
+}
+
+/// Fills the places of the prize and the bar on a finished achievement.
+void AchievePanel::addLaurels(float lineY) {
+    ui_.createImageRect(*this, {.image = currencyIcon("marker-ok"), .x = 229, .y = -30});
+    for (const float column : {-70, 0, 70}) {
+        ui_.createImageRect(*this, {.image = currencyIcon("star"), .x = column, .y = lineY, .width = 64, .height = 64});
+    }
 }
 
 void AchievePanel::addPrize(const std::string& kind, int amount) {

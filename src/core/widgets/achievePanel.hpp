@@ -31,6 +31,7 @@ public:
 private:
     void addPlate(float middleHeight);
     void addProgress(AchieveItem::Count count, float lineY);
+    void addLaurels(float lineY);
     void addPrize(const std::string& kind, int amount);
 
     Ui& ui_;

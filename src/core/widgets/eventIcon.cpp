@@ -41,6 +41,7 @@ EventIcon::EventIcon(Shell& shell, const EventIconOptions& options)
       agroup_{ui_.createGroup(face_, {.y = restY})},
       im_{ui_.createImageRect(agroup_, {.image = eventImage(type)})} {
     position({options.x, options.y});
+    face_.anchorChildren = false;  // The marker juts out on one side.
     face_.onpress = [this, onpress = options.onpress](Button&) { call(onpress, *this); };
     addGlows();
     if (!simply_) addTrimmings();

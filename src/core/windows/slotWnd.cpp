@@ -49,6 +49,7 @@ private:
     }
 
     void addMachine(const Amounts& bonuses) {
+        ui_.createImageRect(content, {.image = "res/menu/window/slot_top.png", .y = machineY - 168});
         ui_.createImageRect(content,
                             {.image = "res/menu/window/slot_back.png", .y = machineY, .width = 550, .height = 203});
         auto& glass = content.add<Container>(Vec2{537, 154});

@@ -1,0 +1,76 @@
+#include "menuVisitor.hpp"
+
+#include "app/app.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace tilepop {
+namespace {
+
+constexpr const char* configFile = "streamingAssets/config.json";
+
+drive::GameOptions prepared(const VisitOptions& visit) {
+    Json config = Json::parse(*HeadlessFiles{}.read(Folder::resources, configFile));
+    config["game"]["episode"]["max"] = 3;
+    config.merge_patch(Json::parse(visit.config));
+
+    const Json level = Json::parse(R"({"mvs": 1, "tsk": {"1.1": 99}})");
+    const Json episode = Json::array({level, level, level});
+
+    drive::GameOptions options = visit.game;
+    options.files[{Folder::resources, configFile}] = config.dump();
+    options.files[{Folder::resources, "streamingAssets/layouts.json"}] =
+        Json{{"1", episode}, {"2", episode}, {"3", episode}}.dump();
+    options.files[{Folder::documents, "udata.orv"}] = Json{{"set", Json::parse(visit.udata)}}.dump();
+    options.files[{Folder::documents, "ulocal.orv"}] = visit.ulocal;
+    return options;
+}
+
+}  // namespace
+
+MenuVisitor::MenuVisitor(const VisitOptions& options) : MenuVisitor{prepared(options), options.online} {}
+
+MenuVisitor::MenuVisitor(const drive::GameOptions& options, bool online)
+    : Game{options},
+      replies{{"connect", R"({"uid": 42, "token": "t", "api": "device", "connected": "device"})"}},
+      shell{app().shell()},
+      data{shell.data} {
+    if (online) http.responder = [this](const HttpRequest& request) { return serve(request); };
+    EXPECT_TRUE(waitFor("events/gallery.png"));
+    wait(1s);
+}
+
+MenuVisitor::~MenuVisitor() {
+    EXPECT_EQ(engine.diagnostics.missing(), std::set<std::string>{});
+}
+
+std::optional<HttpResponse> MenuVisitor::serve(const HttpRequest& request) const {
+    const auto reply = replies.find(request.url.substr(request.url.rfind('/') + 1));
+    return ScriptedHttp::ok(reply == replies.end() ? R"({"error": "unknown"})" : reply->second);
+}
+
+void MenuVisitor::pick(std::string_view name) {
+    EXPECT_TRUE(waitFor(name)) << name;
+    wait(400ms);
+    click(name);
+    wait(400ms);
+}
+
+void MenuVisitor::winLevel(int stars) {
+    shell.topUI.addStars(stars, data.level());
+    EXPECT_TRUE(waitUntil([this] { return !shell.topUI.isBlocked(); }));
+}
+
+std::unique_ptr<MenuVisitor> MenuVisitor::restarted() const {
+    return std::unique_ptr<MenuVisitor>{new MenuVisitor{drive::GameOptions{.files = files.memory}, false}};
+}
+
+Amounts MenuVisitor::savedGoods() const {
+    drive::Game again{{.files = files.memory}};
+    const Data& saved = again.app().shell().data;
+    Amounts goods = nonZero(saved.powerups.values());
+    goods["gold"] = saved.get(udata::gold);
+    return goods;
+}
+
+}  // namespace tilepop

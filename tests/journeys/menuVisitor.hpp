@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/shell.hpp"
+#include "drive/game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tilepop {
+
+struct VisitOptions {
+    std::string udata = "{}";  ///< The confirmed values of the player's data.
+    std::string ulocal = "{}";
+    /// Merged into the packaged "config" document; null takes a section out.
+    std::string config = "{}";
+    /// With it the player is logged in as number 42.
+    bool online = false;
+    drive::GameOptions game;
+};
+
+/// A player who walks through the menus of a game of three episodes with three levels each.
+class MenuVisitor : public drive::Game {
+public:
+    /// What the scripted server answers to each method. Any other gets an error.
+    std::map<std::string, std::string> replies;
+
+    Shell& shell;
+    Data& data;
+
+    /// Waits for the home page.
+    explicit MenuVisitor(const VisitOptions& options = {});
+    /// Expects that nothing was missing.
+    ~MenuVisitor();
+
+    std::string text(std::string_view key, const std::vector<TextParameter>& parameters = {}) const {
+        return shell.ui.LOC(key, parameters);
+    }
+    bool reads(std::string_view key) const { return sees(text(key)); }
+
+    /// Waits for a text or a picture, taps it, and lets what follows settle.
+    void pick(std::string_view name);
+    void choose(std::string_view key) { pick(text(key)); }
+    void openTab(const std::string& name) { pick("icon-" + name + ".png"); }
+    /// Tells the home page what the top bar does when the stars of the current level have arrived.
+    void winLevel(int stars);
+
+    /// The game as it would start from the files saved so far.
+    std::unique_ptr<MenuVisitor> restarted() const;
+    /// The gold and the boosters in those files.
+    Amounts savedGoods() const;
+
+private:
+    MenuVisitor(const drive::GameOptions& options, bool online);
+
+    std::optional<HttpResponse> serve(const HttpRequest& request) const;
+};
+
+}  // namespace tilepop
