@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/gameplay/board/ending.hpp"
+#include "core/windows/levelWnd.hpp"
+#include "core/windows/smallWnd.hpp"
+
+namespace tilepop {
+
+/// The windows at the end of a level: it sells more moves when they run out, and shows the result.
+class LevelEnd final : public Owner {
+public:
+    /// `onreplay` starts a lost level again.
+    LevelEnd(Shell& shell, Board& board, const LevelRecord& plevel, StartLevel onreplay);
+
+private:
+    void offerMoves();
+    void offer(Offer type, std::string_view sound, Image* fade);
+    void onOfferClosed(Offer type, const OfferResult& result, Image& fade);
+
+    Shell& shell_;
+    Board& board_;
+    LevelRecord plevel_;
+    StartLevel onreplay_;
+    int nTry_ = 1;    // Each purchase of moves makes the next dearer.
+    int adsTry_ = 0;  // The videos watched for moves.
+};
+
+}  // namespace tilepop

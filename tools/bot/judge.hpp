@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/gameplay/terms.hpp"
+
+namespace tilepop {
+class Board;
+}
+
+namespace tilepop::bot {
+
+struct Move {
+    Cell* cell;
+    /// What it does for the goals, now or through the bonus it makes. One goal piece is worth about ten.
+    float worth;
+};
+
+/// Every tap that would be a move right now, one for each group. It looks no further ahead than a player at a glance.
+std::vector<Move> judgeMoves(Board& board);
+
+}  // namespace tilepop::bot
