@@ -4,10 +4,12 @@
 #include "core/shell.hpp"
 #include "scenes/achieves.hpp"
 #include "scenes/developer.hpp"
+#include "scenes/gameplay.hpp"
 #include "scenes/home.hpp"
 #include "scenes/menu.hpp"
 #include "scenes/name.hpp"
 #include "scenes/options.hpp"
+#include "scenes/replay.hpp"
 #include "scenes/shop.hpp"
 
 namespace tilepop {
@@ -32,6 +34,8 @@ Scene& makeOptions(Group& parent, Shell& shell) {
 
 constexpr Page pages[] = {
     {"scenes.home", make<HomeScene>},
+    {"scenes.gameplay", make<GameplayScene>},
+    {"scenes.replay", [](Group& parent, Shell&) -> Scene& { return parent.add<ReplayScene>(); }},
     {"scenes.achieves", make<AchievesScene>, Made::inAdvance},
     {"scenes.options", makeOptions, Made::inAdvance},
     {"scenes.name", make<NameScene>},

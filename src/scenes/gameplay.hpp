@@ -12,9 +12,9 @@ class LevelMenu;
 class SkeletonObject;
 class Tasks;
 
-/// "scenes.gameplay": one level, shown with `GameParams`. The frame and the goals panel are made once; the board and all
-/// else live for one visit. From the bottom it holds the episode's art, the `hud_` with the board at its back, and the
-/// `foreground_` with the intro, the menu and the offers.
+/// "scenes.gameplay": one level, shown with `GameParams`. The frame and the goals panel are made once; the board and
+/// all else live for one visit. From the bottom it holds the episode's art, the `hud_` with the board at its back, and
+/// the `foreground_` with the intro, the menu and the offers.
 class GameplayScene final : public Scene {
 public:
     explicit GameplayScene(Shell& shell);

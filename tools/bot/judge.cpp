@@ -33,7 +33,8 @@ struct Spawner {
 constexpr Spawner spawners[] = {{"chicken", "egg"}, {"fridge", "ice"}, {"penguin", "ice"}, {"pig", "bubble"}};
 
 bool isAnyOf(const GameObject* piece, Names names) {
-    return piece && std::any_of(names.begin(), names.end(), [piece](std::string_view name) { return piece->is_a(name); });
+    return piece &&
+           std::any_of(names.begin(), names.end(), [piece](std::string_view name) { return piece->is_a(name); });
 }
 
 class Judge {
@@ -65,7 +66,8 @@ private:
     using Pieces = std::vector<StateChanging*>;
 
     bool takesTaps(const GameObject& piece) const {
-        return !piece.node().isBlocked() && !piece.isBlocked && !piece.isCollapsing() && board_.taps.allows(piece.node());
+        return !piece.node().isBlocked() && !piece.isBlocked && !piece.isCollapsing() &&
+               board_.taps.allows(piece.node());
     }
 
     Move bestTap(const Pieces& group, float (Judge::*worthAt)(const Cell&, const Pieces&) const) const {
@@ -160,8 +162,8 @@ private:
         std::stable_sort(bonuses.begin(), bonuses.end(), [](auto* a, auto* b) { return a->getType() > b->getType(); });
 
         const Bonus& first = *bonuses[0];
-        const float worth = bonuses.size() > 1 ? worthOfCombination(tapped.pos, first, bonuses[1]->getType())
-                                               : worthOfSingle(first);
+        const float worth =
+            bonuses.size() > 1 ? worthOfCombination(tapped.pos, first, bonuses[1]->getType()) : worthOfSingle(first);
         const bool keepsBonuses = board_.tasks.moves() > endgameMoves;
         return worth - (keepsBonuses ? bonusInHand[static_cast<int>(first.getType())] / 2 : 0);
     }

@@ -5,8 +5,8 @@
 #include "drive/game.hpp"
 #include "drive/level.hpp"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <limits>
@@ -39,7 +39,8 @@ void declare(CLI::App& program, Options& options) {
     program.add_option("--careless", options.style.carelessness, "The share of moves made at random");
     program.add_option("--hurry", options.style.hurry, "The chance of a tap in each frame while the board is busy");
     program.add_flag("--leave", options.leave, "Leave each game at a random moment");
-    CLI::Option* whole = program.add_flag("--whole-game", options.wholeGame, "Play inside the game, from its home page");
+    CLI::Option* whole =
+        program.add_flag("--whole-game", options.wholeGame, "Play inside the game, from its home page");
     program.add_option("--layouts", options.layoutsFile, "A layouts document in place of the packaged one")
         ->check(CLI::ExistingFile)
         ->excludes(whole);
@@ -57,7 +58,8 @@ std::vector<LevelLayout> readLevels(Table& table, const std::string& file) {
 
     std::vector<LevelLayout> levels;
     for (int episode = 1; document[std::to_string(episode)].exists(); ++episode) {
-        for (const JsonView layout : document[std::to_string(episode)].items()) levels.push_back(LevelLayout::read(layout));
+        for (const JsonView layout : document[std::to_string(episode)].items())
+            levels.push_back(LevelLayout::read(layout));
     }
     return levels;
 }
@@ -84,7 +86,9 @@ public:
         if (trial.outcome->won) movesToWin_.push_back(trial.movesMade);
     }
 
-    static void printHeading() { fmt::print("level  moves   won   1 star  2 stars  3 stars   moves to win: 10% 50% 90%\n"); }
+    static void printHeading() {
+        fmt::print("level  moves   won   1 star  2 stars  3 stars   moves to win: 10% 50% 90%\n");
+    }
 
     void print(int level, int moves) {
         std::sort(movesToWin_.begin(), movesToWin_.end());

@@ -2,6 +2,7 @@
 
 #include "drive/arguments.hpp"
 #include "drive/game.hpp"
+#include "drive/level.hpp"
 #include "engine/json.hpp"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,18 @@ void screen(Call& call) {
     }
 }
 
+void board(Call& call) {
+    const Board* shown = boardOf(call.game);
+    if (!shown) throw CommandError{"no level is being played"};
+    call.answer = describe(*shown);
+}
+
+void cell(Call& call) {
+    const Vec2 place = call.arguments.point();
+    const auto line = [](float number) { return static_cast<int>(std::clamp(number, 0.f, gridSize + 1.f)); };
+    if (!tapCell(call.game, {line(place.x), line(place.y)})) throw CommandError{"there is no such cell"};
+}
+
 void shot(Call& call) {
     const std::string file = call.arguments.text();
     if (!call.game.saveScreenshot(file)) throw CommandError{"could not write " + file};
@@ -77,11 +90,13 @@ const std::map<std::string_view, Command> commands{
     {"move", [](Call& call) { call.game.move(call.arguments.point()); }},
     {"release", [](Call& call) { call.game.release(call.arguments.point()); }},
     {"click", click},
+    {"cell", cell},
     {"key", key},
     {"type", [](Call& call) { call.game.type(call.arguments.text()); }},
     {"event", event},
     {"clock", [](Call& call) { call.game.clock.shift(static_cast<EpochSeconds>(call.arguments.number())); }},
     {"screen", screen},
+    {"board", board},
     {"missing", [](Call& call) { call.answer["missing"] = call.game.engine.diagnostics.missing(); }},
     {"shot", shot},
 };

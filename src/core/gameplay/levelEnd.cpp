@@ -60,7 +60,9 @@ void LevelEnd::offerMoves() {
 }
 
 void LevelEnd::offer(Offer type, std::string_view sound, Image* fade) {
-    const auto closed = [this, type](OfferResult result, ModalWnd& window) { onOfferClosed(type, result, window.fade); };
+    const auto closed = [this, type](OfferResult result, ModalWnd& window) {
+        onOfferClosed(type, result, window.fade);
+    };
     createSmallWnd(shell_, board_.foreground,
                    {.type = type,
                     .tries = nTry_,

@@ -13,8 +13,9 @@ constexpr float tiny = 0.001f;
 Group& drawBubble(Ui& ui, Group& parent, const Tasks& tasks) {
     Group& bubble = ui.createGroup(parent, {.x = ui.CC.x, .y = ui.CC.y, .xScale = tiny, .yScale = tiny});
     ui.placeImage(bubble, {.url = "res/gameplay/dialogue.png", .w = 400, .h = 335});
-    ui.createText(bubble,
-                  {.text = ui.LOC("game.goals"), .y = -105, .size = 50, .font = FONT::coiny, .color = COLOR::top, .w = 320});
+    ui.createText(
+        bubble,
+        {.text = ui.LOC("game.goals"), .y = -105, .size = 50, .font = FONT::coiny, .color = COLOR::top, .w = 320});
     tasks.copyTasksVisuals(bubble).y = -15;
     return bubble;
 }
@@ -27,7 +28,8 @@ GoalsIntro::GoalsIntro(Ui& ui, const Tasks& tasks, Node& dim, Callback onStart)
       bubble_{drawBubble(ui, *this, tasks)},
       beeGroup_{ui.createGroup(*this, {.x = ui.CC.x - 180, .y = ui.CC.y + 180})},
       bee_{ui.loadSkeleton(
-          beeGroup_, {.dir = "res/gameplay/bee/", .name = "Bee", .scale = 0.5, .animation = "fly", .defaultMix = 200ms})},
+          beeGroup_,
+          {.dir = "res/gameplay/bee/", .name = "Bee", .scale = 0.5, .animation = "fly", .defaultMix = 200ms})},
       onStart_{std::move(onStart)} {
     insert(dim, 0);
     dim.onTouch = [this](const TouchEvent&) {

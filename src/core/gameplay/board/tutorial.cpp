@@ -69,7 +69,8 @@ private:
     void alternate(Node& shown, Millis time, Node& next, Millis nextTime) {
         shown.visible = true;
         next.visible = false;
-        ui_.timers.delay(time, *this, [this, &shown, time, &next, nextTime] { alternate(next, nextTime, shown, time); });
+        ui_.timers.delay(time, *this,
+                         [this, &shown, time, &next, nextTime] { alternate(next, nextTime, shown, time); });
     }
 
     void explain(JsonView entry, const Cells& cells, float aboveTopRow) {
@@ -104,7 +105,8 @@ Cells listedCells(const Board& board, JsonView list) {
 Cells highlightedCells(const Board& board, JsonView entry) {
     const std::optional<std::string> piece = entry["hl_go"].text();
     const std::string addOn = entry["hl_addon"].text().value_or("");
-    return board.grid.cellsWhere([&](const Cell& cell) { return piece ? cell.go_is_a(*piece) : cell.addon_is_a(addOn); });
+    return board.grid.cellsWhere(
+        [&](const Cell& cell) { return piece ? cell.go_is_a(*piece) : cell.addon_is_a(addOn); });
 }
 
 }  // namespace
