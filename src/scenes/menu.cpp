@@ -3,6 +3,7 @@
 #include "core/buttonui.hpp"
 #include "core/shell.hpp"
 #include "core/widgets/episodeImage.hpp"
+#include "core/windows/dim.hpp"
 #include "engine/display/rectangle.hpp"
 #include "scenes/gameParams.hpp"
 #include "umbo/core.hpp"
@@ -41,6 +42,7 @@ void playForFree(Shell& shell, const LevelRecord& level, const Amounts& chosen =
 }  // namespace
 
 LevelPickerScene::LevelPickerScene(Shell& shell) : shell_{shell}, ui_{shell.ui} {
+    createBgFade(ui_, *this, {.color = COLOR::topX, .alpha = 1});  // The art leaves room for the bars.
     getEpisodeImage(ui_, *this, shell.getEpisode());
     addBottomButton(*this, "home", [this] { shell_.topUI.openPage("home"); });
 }

@@ -8,6 +8,7 @@ namespace {
 
 /// That of the widest screen.
 constexpr float fullWidth = 1024;
+constexpr float topPanelHeight = 316;
 
 float screenBottom(const Ui& ui) {
     return ui.screenH - ui.originY;
@@ -45,12 +46,12 @@ Button& SimpleWnd::addButton(const std::string& text, const std::string& type, C
 }
 
 Image& createTopPanel(Ui& ui, Group& parent) {
-    return ui.createImageRect(parent, {.image = "res/menu/window/panel-top.png",
-                                       .x = ui.centerX,
-                                       .y = ui.originY / 2,
-                                       .width = fullWidth,
-                                       .height = 316,
-                                       .align = {0.5f, 0.25f}});
+    const auto addPanel = [&](float y, float anchorY) -> Image& {
+        return ui.createImageRect(parent, {.image = "res/menu/window/panel-top.png", .x = ui.centerX, .y = y, .width = fullWidth, .height = topPanelHeight, .align = {0.5f, anchorY}});
+    };
+    // On the tallest screens it ends below the upper edge, and a second one fills the gap.
+    if (ui.originY / 2 - topPanelHeight / 4 > ui.originY) addPanel(ui.originY, 0);
+    return addPanel(ui.originY / 2, 0.25f);
 }
 
 Image& createBottomPanel(Ui& ui, Group& parent) {
