@@ -21,6 +21,7 @@ drive::GameOptions prepared(const VisitOptions& visit) {
     options.files[{Folder::resources, configFile}] = config.dump();
     options.files[{Folder::resources, "streamingAssets/layouts.json"}] =
         Json{{"1", episode}, {"2", episode}, {"3", episode}}.dump();
+    options.files[{Folder::resources, "streamingAssets/help.json"}] = "{}";
     options.files[{Folder::documents, "udata.orv"}] = Json{{"set", Json::parse(visit.udata)}}.dump();
     options.files[{Folder::documents, "ulocal.orv"}] = visit.ulocal;
     return options;

@@ -47,7 +47,12 @@ Button& SimpleWnd::addButton(const std::string& text, const std::string& type, C
 
 Image& createTopPanel(Ui& ui, Group& parent) {
     const auto addPanel = [&](float y, float anchorY) -> Image& {
-        return ui.createImageRect(parent, {.image = "res/menu/window/panel-top.png", .x = ui.centerX, .y = y, .width = fullWidth, .height = topPanelHeight, .align = {0.5f, anchorY}});
+        return ui.createImageRect(parent, {.image = "res/menu/window/panel-top.png",
+                                           .x = ui.centerX,
+                                           .y = y,
+                                           .width = fullWidth,
+                                           .height = topPanelHeight,
+                                           .align = {0.5f, anchorY}});
     };
     // On the tallest screens it ends below the upper edge, and a second one fills the gap.
     if (ui.originY / 2 - topPanelHeight / 4 > ui.originY) addPanel(ui.originY, 0);
