@@ -1,5 +1,6 @@
 #include "customer.hpp"
 #include "scenes/friends.hpp"
+#include "scenes/friends/friendCard.hpp"
 
 #include <gmock/gmock.h>
 
@@ -75,7 +76,6 @@ TEST(SocialPanel, InvitesFriendsOrShowsTheirStars) {
     logInAs(player, "Alex");
 
     // The list is for the server's first player, once the friends are known and the social network is logged out.
-    player.replies["friends"] = R"({"1002": )" + other.data.uid().value() + "}";
     player.data.fb().permission("user_friends", player.shell, {});
     player.pick("Continue as Alex Tester");
     player.data.fbConnect(FbWish::never);
@@ -85,6 +85,7 @@ TEST(SocialPanel, InvitesFriendsOrShowsTheirStars) {
         player.wait(1s);
     };
 
+    player.replies["getFriendsLevels"] = R"({"data": {}})";
     reopenPanel();
     player.pick(player.text("fb.invite.btn"));
     player.pick("Invite Chris Tester");
@@ -95,6 +96,32 @@ TEST(SocialPanel, InvitesFriendsOrShowsTheirStars) {
     EXPECT_TRUE(player.sees("Bella Tester"));
     EXPECT_TRUE(player.sees("fb/nostar.png"));
     EXPECT_FALSE(player.sees("Player 9"));
+}
+
+TEST(SocialPanel, AFriendsPictureThatCannotBeTrustedGivesThePlaceholder) {
+    const server::Server server = generousServer();
+    Customer player{server};
+    const std::string picture = player.files.read(Folder::resources, "res/load.png").value();
+    const struct {
+        std::string id;
+        std::string file;
+        std::string shown;
+    } cases[] = {
+        {"7", picture, "uimg7"},
+        {"7", "not a picture", "currency/b3.png"},
+        {"8", picture + std::string(3 << 20, ' '), "currency/b4.png"},
+        {"/../../udata.orv", picture, "currency/b1.png"},
+    };
+    for (const auto& test : cases) {
+        player.replies["portrait"] = test.file;
+        Node& card = player.engine.stage.add<FriendCard>(player.shell.ui,
+                                                         FriendEntry{test.id, "Bartholomew J", "http://net/portrait"});
+        card.position({375, 600});
+        player.wait(100ms);
+        EXPECT_TRUE(player.sees(test.shown)) << test.shown;
+        EXPECT_TRUE(player.sees("Bartholomew .."));
+        card.kill();
+    }
 }
 
 }  // namespace
