@@ -11,7 +11,7 @@ namespace {
 
 drive::GameOptions gameOptions(const server::Server& server, const CustomerOptions& options) {
     MemoryFiles files = options.files;
-    files[{Folder::resources, "streamingAssets/layouts.json"}] = R"({"1": [{"mvs": 1, "t": {"1.1": 99}}]})";
+    files[{Folder::resources, "streamingAssets/layouts.json"}] = R"({"1": [{"mvs": 1, "tsk": {"1.1": 99}}]})";
     files[{Folder::resources, "streamingAssets/help.json"}] = "{}";
     return {.files = files, .server = server.address(), .platform = options.platform};
 }
