@@ -1,0 +1,146 @@
+#include "core/widgets/fillEffect.hpp"
+#include "core/windows/smallWnd.hpp"
+#include "menuVisitor.hpp"
+#include "umbo/ads/main.hpp"
+#include "utils/upgrade.hpp"
+
+#include <gmock/gmock.h>
+
+namespace tilepop {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TopBar, GoldRollsByHalves) {
+    MenuVisitor player{{.udata = R"({"gold": 0})"}};
+    const RollingCounter& gold = *player.shell.topUI.counters.counter("gold");
+    const auto rollTo = [&](int amount) {
+        player.data.set(udata::gold, amount);
+        std::vector<int> shown;
+        for (int last = gold.cValue(); last != amount && player.waitUntil([&] { return gold.cValue() != last; });) {
+            shown.push_back(last = gold.cValue());
+        }
+        return shown;
+    };
+    EXPECT_THAT(rollTo(100), ElementsAre(50, 75, 87, 93, 96, 98, 99, 100));
+    EXPECT_THAT(rollTo(95), ElementsAre(97, 96, 95));
+}
+
+TEST(TopBar, CountsDownToTheNextHeartAndAddsIt) {
+    MenuVisitor player{{.config = R"({"heart": {"max": 5, "time": 65}})"}};
+    const RollingCounter& hearts = *player.shell.topUI.counters.counter("heart");
+    player.data.hearts(-2);
+    EXPECT_TRUE(player.waitFor("01:04", 2s));
+    EXPECT_TRUE(player.waitFor("00:00", 66s));
+    EXPECT_EQ(hearts.cValue(), 3);
+    player.wait(1500ms);
+    EXPECT_EQ(hearts.cValue(), 4);
+    EXPECT_TRUE(player.waitFor(player.text("menu.full"), 66s));
+}
+
+TEST(TopBar, UnlimitedHeartsCountDownAndOfferNoRefill) {
+    MenuVisitor player;
+    player.data.heartsUp({.v = 5, .max = 5, .t = 1, .expire = player.data.now() + 7200});
+    EXPECT_TRUE(player.waitFor("119:59", 2s));
+    EXPECT_TRUE(player.sees("heart-inf.png"));
+    player.tap({243, 72});
+    player.wait(500ms);
+    EXPECT_EQ(player.shell.backKey.attached(), 0);
+}
+
+TEST(TopBar, TheChestExplainsItselfAndReturns) {
+    MenuVisitor player;
+    for (int visit = 0; visit < 2; ++visit) {
+        player.tap({375, 80});
+        EXPECT_TRUE(player.waitFor(player.text("menu.chest"), 1s));
+        player.choose("menu.close");
+        EXPECT_FALSE(player.reads("menu.chest"));
+    }
+    player.winLevel(2);
+    EXPECT_TRUE(player.sees("2/20"));
+}
+
+TEST(Tabs, PagesSlideInFromTheirOwnSide) {
+    MenuVisitor player;
+    const auto entersAt = [&](const char* page) {
+        player.shell.topUI.openPage(page);
+        player.frames(3);
+        const float x = player.engine.scenes.current()->x;
+        player.wait(300ms);
+        return x;
+    };
+    EXPECT_GT(entersAt("options"), 0);
+    EXPECT_LT(entersAt("home"), 0);
+    EXPECT_EQ(entersAt("developer"), 0);
+    EXPECT_FALSE(player.shell.topUI.tabs.tab("home").current());
+}
+
+TEST(Rewards, TheCounterClimbsAsTheIconsLand) {
+    MenuVisitor player{{.udata = R"({"gold": 0})"}};
+    std::vector<int> steps;
+    const auto note = [&] { steps.push_back(player.shell.topUI.counters.counter("gold")->cValue()); };
+    fillEffect(player.shell, "gold", 40, {300, 600}, note, note);
+    player.wait(3s);
+    EXPECT_THAT(steps, ElementsAre(2, 5, 8, 10, 13, 16, 18, 21, 24, 26, 29, 32, 34, 37, 40));
+}
+
+TEST(Rewards, AreCreditedAndSavedEvenWhenALevelCancelsEverything) {
+    MenuVisitor player;
+    rewardApplyFX(player.shell, {{"gold", 50}, {"b1", 2}}, {300, 600});
+    player.wait(500ms);
+    EXPECT_EQ(player.savedGoods(), (Amounts{{"b1", 2}, {"gold", 100}}));
+    cleanTimed(player.engine);
+    player.wait(3s);
+    EXPECT_EQ(player.savedGoods(), (Amounts{{"b1", 2}, {"gold", 150}}));
+}
+
+struct Offers : testing::Test {
+    MenuVisitor player{{.udata = R"({"gold": 260})", .config = R"({"game": {"moves": {"price": {"gold": 100}}, "adtries": 1, "admoves": 3}})"}};
+    std::optional<OfferResult> result;
+
+    void open(SmallWndOptions options) {
+        options.onclose = [this](OfferResult given, ModalWnd&) { result = given; };
+        createSmallWnd(player.shell, player.shell.topUI, options);
+    }
+};
+
+TEST_F(Offers, AShortfallOpensTheShopAndAPurchaseThereCompletesThePayment) {
+    ShopRequest shop;
+    player.shell.links.showShop = [&](const ShopRequest& request) { shop = request; };
+    open({.type = Offer::nomoves, .tries = 3});
+    player.pick("300");
+    EXPECT_EQ(shop.minimumGold, 40);
+    EXPECT_FALSE(result);
+
+    player.data.reward({{"gold", 400}});
+    shop.onbuy();
+    EXPECT_TRUE(result.value().accepted);
+    shop.onbuy();
+    EXPECT_EQ(player.data.get(udata::gold), 360);
+}
+
+TEST_F(Offers, AVideoIsOfferedWhileTriesAreLeftAndGivesItsMoves) {
+    player.shell.links.videoLoaded = [] { return true; };
+    player.shell.links.showVideo = [this] { player.engine.events.send(umbo::RewardEarned{}); };
+    open({.type = Offer::nomoves, .adstry = 1});
+    EXPECT_FALSE(player.sees("video.png"));
+    player.pick("close-btn.png");
+    EXPECT_FALSE(result.value().accepted);
+
+    open({.type = Offer::nomoves, .adstry = 0});
+    player.pick("video.png");
+    EXPECT_EQ(result.value().admoves, 3);
+    EXPECT_EQ(player.data.get(udata::gold), 260);
+}
+
+TEST_F(Offers, TheHeartsOfferClosesWhenAHeartComes) {
+    player.data.hearts(-5);
+    open({.type = Offer::nohearts});
+    player.wait(1s);
+    player.clock.skip(player.data.cfg().heart.time);
+    player.wait(1s);
+    EXPECT_FALSE(result.value().accepted);
+}
+
+}  // namespace
+}  // namespace tilepop

@@ -1,0 +1,90 @@
+#include "app/app.hpp"
+#include "menuVisitor.hpp"
+
+#include <gmock/gmock.h>
+
+namespace tilepop {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(StartUp, TheSplashGivesWayToTheHomePageWithoutAServer) {
+    drive::Game game;
+    game.wait(1900ms);
+    EXPECT_TRUE(game.sees("Orvane.jpg"));
+    game.wait(500ms);
+    EXPECT_FALSE(game.sees("Orvane.jpg"));
+    EXPECT_EQ(game.scene(), "scenes.home");
+    EXPECT_EQ(game.app().shell().ui.audio.currentMusic(), "menu");
+    EXPECT_THAT(game.engine.diagnostics.missing(), IsEmpty());
+}
+
+TEST(StartUp, NothingStartsUntilTheTermsAreAcceptedOnce) {
+    const char* config = R"({"links": {"terms": "https://terms.example"}})";
+    drive::Game game{{.files = {{{Folder::resources, "streamingAssets/config.json"}, config}}}};
+    Shell& shell = game.app().shell();
+    EXPECT_TRUE(game.click(shell.ui.LOC("menu.terms.read")));
+    game.wait(5s);
+    EXPECT_THAT(game.system.openedURLs, ElementsAre("https://terms.example"));
+    EXPECT_FALSE(shell.data.started());
+
+    EXPECT_TRUE(game.click(shell.ui.LOC("menu.terms.agree")));
+    EXPECT_TRUE(game.waitFor("play-btn.png", 3s));
+    drive::Game again{{.files = game.files.memory}};
+    EXPECT_TRUE(again.waitFor("play-btn.png", 3s));
+}
+
+TEST(BackKey, QuitsOnlyWhileItsMessageShows) {
+    MenuVisitor player;
+    player.key(Key::back);
+    player.wait(1100ms);
+    player.key(Key::escape);
+    player.wait(500ms);
+    EXPECT_FALSE(player.system.exitRequested);
+    player.key(Key::back);
+    EXPECT_TRUE(player.system.exitRequested);
+}
+
+TEST(BackKey, ClosesOneWindowAtATimeFromTheTop) {
+    MenuVisitor player;
+    player.pick("play-btn.png");
+    player.pick("currency/b2.png");
+    EXPECT_EQ(player.shell.backKey.attached(), 2);
+
+    player.key(Key::back);
+    EXPECT_FALSE(player.reads("menu.ptitle.b2"));
+    EXPECT_TRUE(player.reads("menu.selectbooster"));
+    player.key(Key::back);
+    EXPECT_FALSE(player.reads("menu.selectbooster"));
+    player.key(Key::back);
+    EXPECT_FALSE(player.system.exitRequested);
+}
+
+TEST(Alerts, ABlockedAccountIsToldOnceAndEndsTheGame) {
+    MenuVisitor player;
+    player.engine.events.send(BlockedEvent{"cheating"});
+    player.engine.events.send(BlockedEvent{"cheating"});
+    player.click("play-btn.png");
+    EXPECT_FALSE(player.reads("menu.selectbooster"));
+
+    player.choose("options.support");
+    EXPECT_FALSE(player.reads("menu.blocked"));
+    EXPECT_THAT(player.system.openedURLs, ElementsAre(testing::HasSubstr("+tabbit.0.simulator.0@")));
+    EXPECT_FALSE(player.system.exitRequested);
+    player.wait(700ms);
+    EXPECT_TRUE(player.system.exitRequested);
+}
+
+TEST(Alerts, ACollisionIsConfirmedOnlyByYes) {
+    MenuVisitor player;
+    std::vector<std::string> confirmed;
+    for (const char* answer : {"resolve.no", "resolve.yes"}) {
+        player.data.fireup(umbo::Server::Collision{"switch", [&](const std::string& word) { confirmed.push_back(word); }});
+        player.choose(answer);
+    }
+    EXPECT_THAT(confirmed, ElementsAre("switch"));
+}
+
+}  // namespace
+}  // namespace tilepop
