@@ -137,7 +137,7 @@ TEST_F(Offers, TheHeartsOfferClosesWhenAHeartComes) {
     player.data.hearts(-5);
     open({.type = Offer::nohearts});
     player.wait(1s);
-    player.clock.skip(player.data.cfg().heart.time);
+    player.clock.shift(player.data.cfg().heart.time);
     player.wait(1s);
     EXPECT_FALSE(result.value().accepted);
 }
