@@ -71,7 +71,9 @@ private:
     Catalogues prepareToolkit() {
         Catalogues catalogues = loadConstants(ui_);
         registerSheets(ui_);
-        follow("fontfix", [this](JsonView fix) { ui_.fonts.applyFix(fix); });
+        follow("fontfix", [this](JsonView fix) {
+ for (const auto& [font, offset] : ui_.fonts.applyFix(fix)) logger_.warning("fontfix:set ->", font, offset);
+});
         ui_.LOC.load(data_.configDir() + "locales.json");
         follow("locales", [this](JsonView texts) { ui_.LOC.set(texts); });
         return catalogues;

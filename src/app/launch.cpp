@@ -13,16 +13,18 @@ constexpr Millis splashTime = 2s;
 
 Group& showSplash(Ui& ui) {
     Group& splash = ui.createGroup(ui.engine.stage, {.x = ui.centerX, .y = ui.centerY});
-    // On a taller screen its first and last rows are drawn out to the edges.
     const float margin = -ui.originY;
-    if (margin > 0) {
-        Vo{ui}.imageNxN(splash, {.image = splashImage},
-                        {.u = {0, 1},
-                         .v = {0, 0, 1, 1},
-                         .x = {0, splashSize.x},
-                         .y = {0, margin, margin + splashSize.y, ui.contentHeight}});
+    if (margin <= 0) {
+        ui.createImageRect(splash, {.image = splashImage, .width = splashSize.x, .height = splashSize.y});
+        return splash;
     }
-    ui.createImageRect(splash, {.image = splashImage, .width = splashSize.x, .height = splashSize.y});
+    // To fill a taller screen, the bare sky is drawn out upwards and the meadow is mirrored downwards.
+    constexpr float skyShare = 0.09f;
+    Vo{ui}.imageNxN(splash, {.image = splashImage},
+                    {.u = {0, 1},
+                     .v = {0, skyShare, 1, 1 - margin / splashSize.y},
+                     .x = {0, splashSize.x},
+                     .y = {0, margin + skyShare * splashSize.y, margin + splashSize.y, ui.contentHeight}});
     return splash;
 }
 

@@ -13,6 +13,7 @@ BoosterToggle::BoosterToggle(Shell& shell, std::string booster, Vec2 at)
       slot_{add<BoosterSlot>(shell.ui, booster_)} {
     onpress = [this](Button&) { refresh(); };
     refresh();
+    anchor.y = images.normal.height() / 2 / height();  // The badge hangs below the plate and must not lift it.
 }
 
 void BoosterToggle::refresh() {

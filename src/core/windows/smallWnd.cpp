@@ -97,7 +97,7 @@ private:
         addFigure(hearts, {0, -147}, 88, 6);
 
         nextHeart_ = shell_.topUI.counters.hNextTime();
-        time_ = &addFigure(umbo::utf8::upper(LOC("menu.full")), {0, -37}, 64, 3);
+        time_ = &addFigure(umbo::utf8::upper(LOC("menu.full")), {0, -33}, 64, 3);
         content.insert(*time_);
         if (nextHeart_) showCountdown();
 

@@ -5,6 +5,9 @@
 namespace tilepop {
 namespace {
 
+/// The same in every font, and never kerned: display faces set their own so tight that words run together.
+constexpr float blankWidth = 0.26f;
+
 constexpr char32_t replacementCharacter = 0xfffd;
 
 /// Control characters, joiners, direction marks, variation selectors and the byte order mark.
@@ -29,6 +32,7 @@ const Glyph& Font::glyph(char32_t character) {
 
 Glyph Font::find(char32_t character) const {
     if (isInvisible(character)) return {};
+    if (character == ' ') return {.advance = blankWidth};
     for (const char32_t wanted : {character, replacementCharacter, U'?'}) {
         for (const Typeface* face : faces_) {
             if (const int index = face->glyphOf(wanted)) return {face, index, face->advance(index)};

@@ -15,12 +15,14 @@ void FontTable::define(FONT font, std::string name, const Offsets& offsets) {
     records_[font] = {std::move(name), offset != offsets.end() ? offset->second : 0};
 }
 
-void FontTable::applyFix(JsonView fix) {
+FontTable::Offsets FontTable::applyFix(JsonView fix) {
+    Offsets applied;
     for (const auto& [font, key] : fontKeys) {
         const JsonView offsets = fix[key];
         const auto offset = offsets[offsets[platformID_].exists() ? platformID_ : platform_].number();
-        if (offset) records_[font].offset = static_cast<float>(*offset);
+        if (offset) applied[std::string{key}] = records_[font].offset = static_cast<float>(*offset);
     }
+    return applied;
 }
 
 FontRecord FontTable::operator[](const FontChoice& font) const {

@@ -21,15 +21,15 @@ struct FontRecord {
 /// The game's fonts, with the offsets that centre them on this platform.
 class FontTable {
 public:
-    /// By platform id ("simulator:ios") or platform name ("ios").
     using Offsets = std::map<std::string, float>;
 
     FontTable(std::string platformID, std::string platform)
         : platformID_{std::move(platformID)}, platform_{std::move(platform)} {}
 
+    /// `offsets` are by platform id ("simulator:ios") or platform name ("ios").
     void define(FONT font, std::string name, const Offsets& offsets = {});
-    /// Replaces offsets by those of a "fontfix" document: font key to platform to offset.
-    void applyFix(JsonView fix);
+    /// Replaces offsets by those of a "fontfix" document: font key to platform to offset. Returns those that it set.
+    Offsets applyFix(JsonView fix);
 
     FontRecord operator[](const FontChoice& font) const;
 
