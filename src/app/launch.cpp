@@ -20,9 +20,10 @@ Group& showSplash(Ui& ui) {
     }
     // To fill a taller screen, the bare sky is drawn out upwards and the meadow is mirrored downwards.
     constexpr float skyShare = 0.09f;
+    constexpr float meadowShare = 0.075f;
     Vo{ui}.imageNxN(splash, {.image = splashImage},
                     {.u = {0, 1},
-                     .v = {0, skyShare, 1, 1 - margin / splashSize.y},
+                     .v = {0, skyShare, 1, 1 - meadowShare},
                      .x = {0, splashSize.x},
                      .y = {0, margin + skyShare * splashSize.y, margin + splashSize.y, ui.contentHeight}});
     return splash;
