@@ -72,8 +72,8 @@ private:
         Catalogues catalogues = loadConstants(ui_);
         registerSheets(ui_);
         follow("fontfix", [this](JsonView fix) {
- for (const auto& [font, offset] : ui_.fonts.applyFix(fix)) logger_.warning("fontfix:set ->", font, offset);
-});
+            for (const auto& [font, offset] : ui_.fonts.applyFix(fix)) logger_.warning("fontfix:set ->", font, offset);
+        });
         ui_.LOC.load(data_.configDir() + "locales.json");
         follow("locales", [this](JsonView texts) { ui_.LOC.set(texts); });
         return catalogues;

@@ -20,7 +20,7 @@ Group& showSplash(Ui& ui) {
     }
     // To fill a taller screen, the bare sky is drawn out upwards and the meadow is mirrored downwards.
     constexpr float skyShare = 0.09f;
-    constexpr float meadowShare = 0.075f;
+    constexpr float meadowShare = 0.045f;
     Vo{ui}.imageNxN(splash, {.image = splashImage},
                     {.u = {0, 1},
                      .v = {0, skyShare, 1, 1 - meadowShare},

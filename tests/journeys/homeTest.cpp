@@ -115,7 +115,8 @@ TEST(HomeJourney, AfterTheLastLevelThePageWaitsForMore) {
     EXPECT_FALSE(player.reads("menu.selectbooster"));
     EXPECT_EQ(player.data.get(udata::level), 6);
 
-    const MenuVisitor updated{{.udata = R"({"level": 6})", .ulocal = player.files.memory.at({Folder::documents, "ulocal.orv"})}};
+    const MenuVisitor updated{
+        {.udata = R"({"level": 6})", .ulocal = player.files.memory.at({Folder::documents, "ulocal.orv"})}};
     EXPECT_EQ(updated.data.get(udata::level), 7);
     EXPECT_TRUE(updated.sees("res/art/3.jpg"));
 }

@@ -95,7 +95,8 @@ TEST(Rewards, AreCreditedAndSavedEvenWhenALevelCancelsEverything) {
 }
 
 struct Offers : testing::Test {
-    MenuVisitor player{{.udata = R"({"gold": 260})", .config = R"({"game": {"moves": {"price": {"gold": 100}}, "adtries": 1, "admoves": 3}})"}};
+    MenuVisitor player{{.udata = R"({"gold": 260})",
+                        .config = R"({"game": {"moves": {"price": {"gold": 100}}, "adtries": 1, "admoves": 3}})"}};
     std::optional<OfferResult> result;
 
     void open(SmallWndOptions options) {

@@ -80,7 +80,8 @@ TEST(Alerts, ACollisionIsConfirmedOnlyByYes) {
     MenuVisitor player;
     std::vector<std::string> confirmed;
     for (const char* answer : {"resolve.no", "resolve.yes"}) {
-        player.data.fireup(umbo::Server::Collision{"switch", [&](const std::string& word) { confirmed.push_back(word); }});
+        player.data.fireup(
+            umbo::Server::Collision{"switch", [&](const std::string& word) { confirmed.push_back(word); }});
         player.choose(answer);
     }
     EXPECT_THAT(confirmed, ElementsAre("switch"));
