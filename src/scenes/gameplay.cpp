@@ -19,6 +19,7 @@ namespace {
 
 /// The middle of the porthole in the top bar.
 constexpr Vec2 heroPlace{129.5f, 125};
+constexpr float boosterPitch = 145;
 
 /// An index without a layout plays the first of its episode.
 std::optional<LevelLayout> layoutOf(const Game& game, const LevelRecord& level) {
@@ -56,6 +57,7 @@ void GameplayScene::willShow(const SceneParams& params) {
     shell_.topUI.show(false);
     ui_.cubeSheet.init();
     loadHero();
+    addBoosters();
     buildLevel();
     introDim_ = createBgFade(ui_, ui_.engine.stage);
     if (shell_.DEV_OPT) addRestartControl();
@@ -69,10 +71,12 @@ void GameplayScene::didShow(const SceneParams& /*params*/) {
 
 void GameplayScene::willHide() {
     if (board_) board_->ending.abandon();
+    boosters_.stopTargeting();
     cleanTimed(ui_.engine);
 }
 
 void GameplayScene::didHide() {
+    boosters_.destroyAll();
     removeLevel();
     hero_.kill();
     developerGroup_.kill();
@@ -95,6 +99,16 @@ void GameplayScene::loadHero() {
     hero_->visible = false;
 }
 
+void GameplayScene::addBoosters() {
+    std::vector<Handle<Booster>> buttons;
+    Vec2 place{ui_.CC.x - menuButtonX, ui_.AS.bottom + 2};
+    for (const std::string& booster : std::vector<std::string>{"b4", "b5", "b6", shell_.getHero().power}) {
+        buttons.emplace_back(hud_.add<Booster>(shell_, boosters_, booster, place));
+        place.x += boosterPitch;
+    }
+    boosters_.setBoosterInstances(std::move(buttons));
+}
+
 // The level.
 
 void GameplayScene::buildLevel() {
@@ -106,7 +120,11 @@ void GameplayScene::buildLevel() {
     board_ = buildBoard(hud_, {ui_, catalogue_, tasks_, foreground_}, *layout, name);
     if (!board_) return;
     board_->hero = hero_;
-    board_->ending.onGameEnd = [this] { closeMenu(); };
+    boosters_.setBoard(*board_);
+    board_->ending.onGameEnd = [this] {
+        closeMenu();
+        boosters_.stopTargeting();
+    };
     levelEnd_.emplace(shell_, *board_, level, params_.onstart);
     showTutorial(*board_, help_[name]);
 }

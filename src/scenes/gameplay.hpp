@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gameplay/booster.hpp"
 #include "core/gameplay/catalogue.hpp"
 #include "core/gameplay/levelEnd.hpp"
 #include "engine/scene/scene.hpp"
@@ -31,6 +32,7 @@ public:
 private:
     void replaceBackground();
     void loadHero();
+    void addBoosters();
     void buildLevel();
     void removeLevel();
     void startLevel();
@@ -48,6 +50,7 @@ private:
     Handle<Group> background_;
 
     GameParams params_;
+    BoosterRow boosters_;
     Handle<Board> board_;
     std::optional<LevelEnd> levelEnd_;
     Handle<SkeletonObject> hero_;

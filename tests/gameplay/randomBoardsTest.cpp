@@ -7,12 +7,8 @@ namespace {
 using RandomBoards = BoardTest;
 
 TEST_F(RandomBoards, StaySoundAndComeToAnEnd) {
-    for (std::uint64_t seed = atoi(getenv("A")); seed <= (std::uint64_t)atoi(getenv("B")); ++seed) {
-        const auto fault = bot::playRandomBoard(*this, seed);
-        if (fault.empty()) continue;
-        printf("seed %d: %s t=%d\n", (int)seed, fault.c_str(), (int)engine.time().count());
-        if (getenv("V")) for (auto& r : rows()) puts(r.c_str());
-    }
+    for (std::uint64_t seed = 1; seed <= 30; ++seed)
+        EXPECT_EQ(bot::playRandomBoard(*this, seed), "") << "seed " << seed;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "bot/randomBoards.hpp"
 #include "bot/table.hpp"
 #include "bot/trial.hpp"
 #include "core/shell.hpp"
@@ -27,6 +28,7 @@ struct Options {
     Style style;
     bool leave = false;
     bool wholeGame = false;
+    bool randomBoards = false;
 };
 
 void declare(CLI::App& program, Options& options) {
@@ -39,6 +41,7 @@ void declare(CLI::App& program, Options& options) {
     program.add_option("--careless", options.style.carelessness, "The share of moves made at random");
     program.add_option("--hurry", options.style.hurry, "The chance of a tap in each frame while the board is busy");
     program.add_flag("--leave", options.leave, "Leave each game at a random moment");
+    program.add_flag("--random", options.randomBoards, "Play random boards of all kinds roughly, with boosters");
     CLI::Option* whole =
         program.add_flag("--whole-game", options.wholeGame, "Play inside the game, from its home page");
     program.add_option("--layouts", options.layoutsFile, "A layouts document in place of the packaged one")
@@ -123,9 +126,25 @@ int playLevel(Table& table, int level, LevelLayout layout, const Options& option
     return faults;
 }
 
+/// Returns the exit code.
+int playRandomBoards(Table& table, const Options& options) {
+    int faults = 0;
+    for (std::uint64_t seed = options.style.seed; seed < options.style.seed + options.games; ++seed) {
+        const std::string fault = playRandomBoard(table, seed);
+        if (fault.empty()) continue;
+        fmt::print(stderr, "seed {}: {}\n", seed, fault);
+        ++faults;
+    }
+    fmt::print("{} random boards, {:.0f} s of play, {} went wrong\n", options.games,
+               Seconds{table.engine.time()}.count(), faults);
+    return faults == 0 && table.engine.diagnostics.missing().empty() ? 0 : 1;
+}
+
 int run(const Options& options) {
     Table table;
     table.system.printsLog = true;
+    if (options.randomBoards) return playRandomBoards(table, options);
+
     const std::vector<LevelLayout> levels = readLevels(table, options.layoutsFile);
     const int first = std::max(options.first, 1);
     const int last = std::min(options.last, static_cast<int>(levels.size()));

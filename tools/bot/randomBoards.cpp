@@ -15,6 +15,8 @@ namespace {
 constexpr Millis patience = 60s;
 /// After this long at rest, every wobble and flight has ended.
 constexpr Millis calm = 2s;
+/// After one action in so many, the level is left with whatever is still under way.
+constexpr int leavingOdds = 200;
 
 bool isMove(const Cell& cell) {
     const auto* piece = cell.goAs<StateChanging>();
@@ -29,7 +31,8 @@ bool isAskew(const Node& art) {
 std::string strayArt(const Board& board) {
     for (const Cell* cell : board.grid.cells()) {
         const GameObject* piece = cell->go();
-        if (cell->g.position() != cell->position()) return fmt::format("cell {}, {} has moved", cell->pos.x, cell->pos.y);
+        if (cell->g.position() != cell->position())
+            return fmt::format("cell {}, {} has moved", cell->pos.x, cell->pos.y);
         if (!piece || &piece->node() != cell) continue;
         if (isAskew(*piece) || (!piece->visible && !cell->addon_is_a("cloud"))) {
             return fmt::format("the {} at {}, {} is not drawn in its place", piece->name(), cell->pos.x, cell->pos.y);
@@ -48,6 +51,7 @@ public:
         while (fault_.empty() && !table_.outcome) {
             watchUntil([this] { return !board_.gate.isBlocked || table_.outcome; });
             if (fault_.empty() && !table_.outcome) act();
+            if (random_.range(1, leavingOdds) == 1) break;
         }
         return fault_;
     }

@@ -31,7 +31,7 @@ SkeletonObject& perform(Board& board, Group& layer, const std::string& folder, c
 
 /// The middle of the screen's width, `height` above its bottom line.
 Vec2 aboveBottom(const Ui& ui, float height) {
-    return {ui.CC.x, ui.SS.y - ui.SO.y / 2 - height};
+    return {ui.CC.x, ui.AS.bottom - height};
 }
 
 /// Does nothing for a hole.
