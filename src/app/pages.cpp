@@ -11,6 +11,10 @@
 #include "scenes/options.hpp"
 #include "scenes/replay.hpp"
 #include "scenes/shop.hpp"
+#include "scenes/team/create.hpp"
+#include "scenes/team/info.hpp"
+#include "scenes/team/main.hpp"
+#include "scenes/team/ownerPages.hpp"
 
 namespace tilepop {
 namespace {
@@ -42,6 +46,11 @@ constexpr Page pages[] = {
     {"scenes.developer", make<DeveloperScene>, Made::inAdvanceForDevelopers},
     {"scenes.menu", make<LevelPickerScene>},
     {"scenes.shop", make<ShopScene>, Made::inAdvance},
+    {"scenes.team", make<team::TeamScene>},
+    {"scenes.team.info", make<team::CardScene>},
+    {"scenes.team.create", make<team::FormScene>},
+    {"scenes.team.review", make<team::ReviewScene>},
+    {"scenes.team.manage", make<team::ManageScene>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scenes/home/playButton.hpp"
 #include "scenes/home/ratePrompt.hpp"
 #include "scenes/team/base.hpp"
+#include "scenes/tour/windows.hpp"
 
 namespace tilepop {
 namespace {
@@ -27,6 +28,7 @@ HomeScene::HomeScene(Shell& shell)
       boosterBar_{view_.add<BoosterBar>(shell, playBtn_.position() + Vec2{0, 105})},
       particlesGroup_{add()},
       playLevel_{shell.getCurrentLevel()} {
+    events_.onOpenBoard = [&shell](TourButton& icon) { tour::openBoard(shell, icon); };
     installUpdatePump(shell.engine, view_);
     shell.data.listen<Data::Updated>(*this, [this](const auto&) {
         if (!locked_) updateLE();

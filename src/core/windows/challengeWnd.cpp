@@ -9,8 +9,6 @@
 namespace tilepop {
 namespace {
 
-constexpr float nameRoom = 205;
-
 EventIcon& createIcon(Shell& shell, Group& parent, const ChallengeWndOptions& options) {
     const EventIconOptions icon{.type = options.type, .x = -250, .y = 110};
     return options.event ? options.event(parent, icon) : parent.add<EventIcon>(shell, icon);

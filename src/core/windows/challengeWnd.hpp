@@ -41,6 +41,9 @@ struct ChallengeLineOptions {
 /// One row of a leaderboard, 720 by 120.
 class ChallengeLine : public VoGroup {
 public:
+    /// The width that each of the two names has.
+    static constexpr float nameRoom = 205;
+
     Label& name;
     Label& team;
 

@@ -1,6 +1,7 @@
 #include "scenes/team/base.hpp"
 
 #include "core/shell.hpp"
+#include "core/windows/alert.hpp"
 #include "umbo/core.hpp"
 
 #include <fmt/core.h>
@@ -10,6 +11,15 @@ namespace {
 
 constexpr float topBarRoom = 190;
 constexpr float bottomBarRoom = 210;
+
+/// A status word that has an alert, and the word in the key of that alert's caption.
+struct StatusAlert {
+    std::string_view word;
+    std::string_view caption = word;
+};
+
+constexpr StatusAlert statusAlerts[] = {{"joined"}, {"requested"},        {"full"}, {"youfull", "full"}, {"forbidden"},
+                                        {"failed"}, {"invalid", "vailed"}};
 
 std::string teamImage(std::string_view name) {
     return fmt::format("res/team/{}.png", name);
@@ -100,6 +110,52 @@ Spinner& VTeam::loading(Group& parent, Vec2 pos, std::string_view image) const {
 
 TextInput& VTeam::input(Group& parent, const TextInputOptions& options) const {
     return parent.add<TextInput>(ui_, options);
+}
+
+void VTeam::adminCMD(team::Command command, team::Id id, std::optional<team::Id> player, const Owner& owner,
+                     std::function<void(const team::Outcome&)> done, Spinner* spinner) const {
+    if (spinner) spinner->start();
+    const auto receive = [spinner, done = std::move(done)](const std::optional<team::Outcome>& outcome) {
+        if (spinner) spinner->stop();
+        call(done, outcome.value_or(team::Outcome{}));
+    };
+    team::Protocol{shell_}.teamAdmin(command, id, player, owner, receive);
+}
+
+bool VTeam::status(std::string_view word) const {
+    for (const StatusAlert& alert : statusAlerts) {
+        if (alert.word != word) continue;
+        showAlert(shell_, {.title = ui_.LOC(fmt::format("team.status.{}.c", alert.caption)),
+                           .text = ui_.LOC(fmt::format("team.status.{}.d", word)),
+                           .buttons = {ui_.LOC("menu.ok")}});
+        return true;
+    }
+    return false;
+}
+
+void VTeam::tab(team::Tab name, std::optional<team::Tab> alternative) const {
+    shell_.engine.events.send(team::TabRequest{name, alternative});
+}
+
+void VTeam::info(team::Id id, team::CardType type) const {
+    showOverlay("scenes.team.info", {id, type});
+}
+
+void VTeam::manage(team::Id id) const {
+    showOverlay("scenes.team.manage", {id});
+}
+
+void VTeam::review(team::Id id) const {
+    showOverlay("scenes.team.review", {id});
+}
+
+void VTeam::create() const {
+    showOverlay("scenes.team.create", {});
+}
+
+void VTeam::showOverlay(std::string name, team::OverlayParams params) const {
+    shell_.engine.scenes.showOverlay(std::move(name),
+                                     {.effect = SceneEffect::fade, .time = team::overlayFade, .params = params});
 }
 
 std::string VTeam::dt2string(EpochSeconds seconds, int parts) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/gameConfig.hpp"
+#include "scenes/team/protocol.hpp"
+#include "scenes/team/routes.hpp"
 #include "scenes/team/spinner.hpp"
 #include "scenes/team/textInput.hpp"
 #include "utils/vo.hpp"
@@ -64,12 +66,28 @@ public:
     Spinner& loading(Group& parent, Vec2 pos, std::string_view image = "res/load.png") const;
     TextInput& input(Group& parent, const TextInputOptions& options) const;
 
+    /// Sends a command of the team's owner, about `player` if it concerns one. The spinner, when given, turns until the
+    /// answer comes, and must last as long as `owner`. A failure arrives as an outcome without a status.
+    void adminCMD(team::Command command, team::Id id, std::optional<team::Id> player, const Owner& owner,
+                  std::function<void(const team::Outcome&)> done, Spinner* spinner = nullptr) const;
+    /// Explains a status word of the server in an alert; false, and nothing is shown, for a word that has none.
+    bool status(std::string_view word) const;
+
+    /// Builds a tab of the team page anew.
+    void tab(team::Tab name, std::optional<team::Tab> alternative = {}) const;
+    // The overlays: a team's card, the owner's two lists, and the form.
+    void info(team::Id id, team::CardType type = team::CardType::full) const;
+    void manage(team::Id id) const;
+    void review(team::Id id) const;
+    void create() const;
+
     /// A span of time as at least `parts` fields of two digits: "01:05", "100:00:00".
     static std::string dt2string(EpochSeconds seconds, int parts = 2);
     /// The same for the time from now until `time`.
     std::string dtnow2string(EpochSeconds time, int parts = 2) const;
 
 private:
+    void showOverlay(std::string name, team::OverlayParams params) const;
     VoGroup& onPlate(Group& parent, const VoOptions& options, std::string_view name, Vec2 source, float width) const;
 
     Shell& shell_;

@@ -1,0 +1,100 @@
+#include "scenes/team/protocol.hpp"
+
+#include "core/shell.hpp"
+
+namespace tilepop::team {
+namespace {
+
+// In the order of their enums.
+constexpr const char* stepMethods[] = {"teamJoin", "teamLeave", "teamCancel"};
+constexpr const char* commandWords[] = {"requests", "accept", "decline", "remove"};
+
+}  // namespace
+
+Protocol::Protocol(Shell& shell)
+    : data_{shell.data}, log_{shell.ui.log.px("scenes.team")}, country_{shell.ui.device.language().country} {}
+
+template <class Record>
+void Protocol::send(const Call& request, const Owner& owner, Done<Record> done) const {
+    const auto receive = [log = log_, request, done = Done<Record>{owner.guard(done)}](const umbo::Reply& reply) {
+        if (const auto error = reply.error()) {
+            log.warning(request.method + ":failed", *error);
+            return done(std::nullopt);
+        }
+        if (request.needs && !reply[request.needs].exists()) log.warning("failed", reply.dump());
+        done(Record::read(reply));
+    };
+    if (request.route == Route::queued) {
+        data_.qapi(request.method, request.params, data_, receive);
+    } else {
+        data_.uapi(request.method, request.params, data_, receive);
+    }
+}
+
+void Protocol::teamData(const Owner& owner, Done<TeamView> done) const {
+    send({Route::queued, "teamData", {{"chat", true}}}, owner, std::move(done));
+}
+
+void Protocol::teamInfo(Id team, const Owner& owner, Done<TeamView> done) const {
+    send({Route::queued, "teamInfo", {{"id", team}}, "team"}, owner, std::move(done));
+}
+
+void Protocol::teamTop(Top list, const Owner& owner, Done<TeamList> done) const {
+    umbo::Params params;
+    if (list == Top::local) params["loc"] = country_;
+    if (list == Top::newcomer) params["name"] = "global";
+    send({Route::queued, "teamTop", params, "list"}, owner, std::move(done));
+}
+
+void Protocol::teamSearch(const std::string& name, const Owner& owner, Done<TeamList> done) const {
+    send({Route::queued, "teamSearch", {{"name", name}}, "list"}, owner, std::move(done));
+}
+
+void Protocol::teamChat(const std::string& message, const Owner& owner, Done<Outcome> done) const {
+    send({Route::queued, "teamChat", {{"msg", message}}}, owner, std::move(done));
+}
+
+void Protocol::askHelp(const Owner& owner, Done<Outcome> done) const {
+    teamHelp("ask", std::nullopt, owner, std::move(done));
+}
+
+void Protocol::claimHelp(Id sender, const Owner& owner, Done<Outcome> done) const {
+    teamHelp("claim", sender, owner, std::move(done));
+}
+
+void Protocol::sendHelp(Id member, const Owner& owner, Done<Outcome> done) const {
+    teamHelp("send", member, owner, std::move(done));
+}
+
+void Protocol::teamHelp(const std::string& action, std::optional<Id> player, const Owner& owner,
+                        Done<Outcome> done) const {
+    const std::string subject = "teamHelp:" + action + (player ? " " + std::to_string(*player) : "");
+    send<Outcome>({Route::queued, "teamHelp", {{action, player.value_or(1)}}}, owner,
+                  [log = log_, subject, done = std::move(done)](const std::optional<Outcome>& outcome) {
+                      if (outcome && !outcome->ok()) log.warning(subject, outcome->status);
+                      done(outcome);
+                  });
+}
+
+void Protocol::formData(const Owner& owner, Done<TeamView> done) const {
+    send({Route::direct, "teamData"}, owner, std::move(done));
+}
+
+void Protocol::store(const TeamValues& values, const Owner& owner, Done<Outcome> done) const {
+    const umbo::Params params{{"id", values.id},          {"name", values.name},     {"info", values.info},
+                              {"level", values.level},    {"closed", values.closed}, {"loc", country_},
+                              {"picture", values.picture}};
+    send({Route::direct, values.id ? "teamUpdate" : "teamCreate", params}, owner, std::move(done));
+}
+
+void Protocol::take(Step step, Id team, const Owner& owner, Done<Outcome> done) const {
+    send({Route::direct, stepMethods[static_cast<int>(step)], {{"team", team}}}, owner, std::move(done));
+}
+
+void Protocol::teamAdmin(Command command, Id team, std::optional<Id> player, const Owner& owner,
+                         Done<Outcome> done) const {
+    const umbo::Params params{{"cmd", commandWords[static_cast<int>(command)]}, {"team", team}, {"uid", player}};
+    send({Route::direct, "teamAdmin", params}, owner, std::move(done));
+}
+
+}  // namespace tilepop::team
