@@ -38,9 +38,10 @@ void populate(const std::filesystem::path& folder) {
             database.run("INSERT INTO logins VALUES (?, 'device', ?)", {loginHash("device", key), id});
             database.run("INSERT INTO sessions VALUES (?, ?, NULL, ?)", {digest(key), id, now + 1});
             for (int level = 1; level <= 1 + id % levels; ++level) {
-                database.run("INSERT INTO results VALUES (?1, 1, ?2, 1, ?1 * 7919 % 4000 * 5, 2)", {id, level});
+                database.run("INSERT INTO results (player, episode, level) VALUES (?, 1, ?)", {id, level});
             }
         }
+        database.run("UPDATE results SET score = player * 7919 % 4001 * 5");
         database.run(R"(
             INSERT INTO teams (owner, name, lowerName, picture, country)
             SELECT id, 'Team ' || id, 'team ' || id, 'pic-1', iif(id % 4, 'US', 'DE') FROM players WHERE id <= ?)",

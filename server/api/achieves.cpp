@@ -35,7 +35,7 @@ struct Achievement {
 
 std::vector<Achievement> achievementsOf(const Call& call) {
     std::vector<Achievement> all;
-    for (const auto& [id, definition] : call.documents["achieves"].members())
+    for (const auto& [id, definition] : call.document("achieves").members())
         all.push_back({std::string{id}, definition});
     return all;
 }
@@ -80,7 +80,7 @@ void takeStatistics(const Call& call) {
 Json claimTier(const Call& call, const std::string& claim) {
     const std::size_t colon = claim.rfind(':');
     const std::string id = claim.substr(0, colon);
-    const Achievement achievement{id, call.documents["achieves"][id]};
+    const Achievement achievement{id, call.document("achieves")[id]};
     const auto tier = umbo::wholeNumber(claim.substr(colon + 1));
     if (!achievement.definition.exists() || !tier) throw Refusal{};
 

@@ -72,9 +72,8 @@ Api::Api(const Options& options, Database& database, ProfileSource profileSource
     : options_{options},
       database_{database},
       profileSource_{std::move(profileSource)},
-      documents_{documentsFolder(options)} {
-    refreshDocuments();
-    if (!documents_["config"].isObject()) {
+      documents_{documentsFolder(options), database} {
+    if (!documents_.current().at("config").data.isObject()) {
         throw std::runtime_error{"cannot read config.json in " + documentsFolder(options).string()};
     }
 }
@@ -88,8 +87,8 @@ JsonDocument Api::answer(std::string_view method, const Form& form, EpochSeconds
 }
 
 Json Api::dispatch(std::string_view method, const Form& form, EpochSeconds now) {
-    refreshDocuments();
-    Call call{.database = database_, .documents = documents_, .form = form, .now = now};
+    const Documents documents = documents_.current();
+    Call call{.database = database_, .documents = documents, .form = form, .now = now};
     Json reply;
     if (method == "connect") {
         // The social network may take its time, and other calls must not wait for it.
@@ -102,11 +101,6 @@ Json Api::dispatch(std::string_view method, const Form& form, EpochSeconds now) 
         });
     }
     return reply;
-}
-
-/// In a transaction of its own, since a refused call must not undo a version that is already being served.
-void Api::refreshDocuments() {
-    database_.transact([this] { documents_.refresh(database_); });
 }
 
 }  // namespace tilepop::server

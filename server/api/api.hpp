@@ -19,12 +19,11 @@ public:
 
 private:
     Json dispatch(std::string_view method, const Form& form, EpochSeconds now);
-    void refreshDocuments();
 
     Options options_;
     Database& database_;
     ProfileSource profileSource_;
-    Documents documents_;
+    DocumentFolder documents_;
 };
 
 }  // namespace tilepop::server

@@ -17,8 +17,9 @@ struct Call {
     EpochSeconds now;
     Id player = 0;  ///< Whose token came with it.
 
+    JsonView document(const std::string& id) const { return documents.at(id).data; }
     /// A section of the "config" document.
-    JsonView config(std::string_view section) const { return documents["config"][section]; }
+    JsonView config(std::string_view section) const { return document("config")[section]; }
 };
 
 /// In characters, for players and teams.

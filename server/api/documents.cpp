@@ -26,26 +26,30 @@ std::int64_t versionOf(Database& database, const std::string& id, const std::str
 
 }  // namespace
 
-Documents::Documents(std::filesystem::path folder) : folder_{std::move(folder)} {
+DocumentFolder::DocumentFolder(std::filesystem::path folder, Database& database)
+    : folder_{std::move(folder)}, database_{database} {
     for (const char* id : {"config", "locales", "layouts", "achieves", "fontfix", "ads"}) documents_[id] = {};
 }
 
-void Documents::refresh(Database& database) {
-    for (auto& [id, document] : documents_) {
-        const std::filesystem::path file = folder_ / (id + ".json");
-        std::error_code missing;
-        const auto written = std::filesystem::last_write_time(file, missing);
-        const auto size = std::filesystem::file_size(file, missing);
-        if (missing || (written == document.written && size == document.size)) continue;
+Documents DocumentFolder::current() {
+    const std::scoped_lock lock{mutex_};
+    for (const auto& [id, document] : documents_) refresh(id);
+    return documents_;
+}
 
-        const std::string content = contentOf(file);
-        if (const auto parsed = JsonDocument::parse(content)) {
-            document.version = versionOf(database, id, content);
-            document.data = *parsed;
-        }
-        document.written = written;
-        document.size = size;
+void DocumentFolder::refresh(const std::string& id) {
+    const std::filesystem::path file = folder_ / (id + ".json");
+    std::error_code missing;
+    const Stamp stamp{std::filesystem::last_write_time(file, missing), std::filesystem::file_size(file, missing)};
+    if (missing || stamp == stamps_[id]) return;
+
+    const std::string content = contentOf(file);
+    if (const auto parsed = JsonDocument::parse(content)) {
+        std::int64_t version = 0;
+        database_.transact([&] { version = versionOf(database_, id, content); });
+        documents_[id] = {.data = *parsed, .version = version};
     }
+    stamps_[id] = stamp;
 }
 
 }  // namespace tilepop::server

@@ -20,21 +20,22 @@ Rules rulesOf(const Call& call) {
 }
 
 struct Hearts {
+    Rules rules;
     std::int64_t count;
-    std::optional<EpochSeconds> next;
+    EpochSeconds next;  ///< When the next one comes, unless they are full.
 
-    /// Adds the hearts that have come by `now`, and runs the wait for the next one exactly while one is missing.
-    void settle(const Rules& rules, EpochSeconds now) {
-        if (rules.pace <= 0) {
-            count = rules.limit;
-        } else if (next && *next <= now) {
-            const std::int64_t gained = (now - *next) / rules.pace + 1;
-            count += gained;
-            *next += gained * rules.pace;
-        }
-        count = std::clamp<std::int64_t>(count, 0, rules.limit);
-        if (count == rules.limit) next.reset();
-        if (count < rules.limit && !next) next = now + rules.pace;
+    bool areFull() const { return count >= rules.limit; }
+
+    void refill(EpochSeconds now) {
+        if (areFull() || rules.pace <= 0 || now < next) return;
+        const std::int64_t gained = (now - next) / rules.pace + 1;
+        count = std::min(count + gained, rules.limit);
+        next += gained * rules.pace;
+    }
+
+    void set(std::int64_t wanted, EpochSeconds now) {
+        if (areFull()) next = now + rules.pace;
+        count = rules.pace <= 0 ? rules.limit : std::clamp<std::int64_t>(wanted, 0, rules.limit);
     }
 };
 
@@ -52,21 +53,22 @@ Json hearts(const Call& call) {
     const EpochSeconds unlimitedUntil = *stored["unlimitedUntil"].integer64();
     const bool isUnlimited = call.now < unlimitedUntil;
 
-    Hearts held{.count = stored["hearts"].integer64().value_or(rules.limit), .next = stored["nextHeart"].integer64()};
-    held.settle(rules, call.now);
+    Hearts held{.rules = rules,
+                .count = std::min(stored["hearts"].integer64().value_or(rules.limit), rules.limit),
+                .next = stored["nextHeart"].integer64().value_or(call.now)};
+    held.refill(call.now);
     // The game's change includes the refills that it counted itself; its own count keeps them from counting twice.
-    held.count += call.form.optionalNumber("inc").value_or(0);
-    held.count = std::min(held.count, call.form.optionalNumber("max").value_or(held.count));
-    if (isUnlimited) held.count = rules.limit;
-    held.settle(rules, call.now);
+    const std::int64_t changed = held.count + call.form.optionalNumber("inc").value_or(0);
+    const std::int64_t agreed = std::min(changed, call.form.optionalNumber("max").value_or(changed));
+    held.set(isUnlimited ? rules.limit : agreed, call.now);
     call.database.run("UPDATE players SET hearts = ?, nextHeart = ? WHERE id = ?",
                       {held.count, held.next, call.player});
 
     Json record{{"v", held.count},
                 {"max", rules.limit},
                 {"t", isUnlimited ? unlimitedPace : rules.pace},
-                {"last", held.next ? *held.next - rules.pace : call.now}};
-    if (held.next) record["next"] = *held.next;
+                {"last", held.areFull() ? call.now : held.next - rules.pace}};
+    if (!held.areFull()) record["next"] = held.next;
     if (isUnlimited) record["expire"] = unlimitedUntil;
     return record;
 }

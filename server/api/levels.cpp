@@ -14,7 +14,7 @@ struct Level {
 
 /// Refuses a level that the "layouts" document does not have.
 Level levelAt(const Call& call, std::int64_t index) {
-    const JsonView layouts = call.documents["layouts"];
+    const JsonView layouts = call.document("layouts");
     const std::int64_t episode = call.form.number("loc", 1);
     if (index < 1 || std::cmp_greater(index, layouts[std::to_string(episode)].size())) throw Refusal{};
 
@@ -39,10 +39,12 @@ void noteWin(const Call& call, const Level& level) {
 void noteResult(const Call& call, const std::string& key) {
     const Level level = levelAt(call, umbo::wholeNumber(key).value_or(0));
     const std::int64_t stars = call.form.number(key + "[stars]", 0, mostStars);
+    call.database.run("INSERT OR IGNORE INTO results (player, episode, level) VALUES (?, ?, ?)",
+                      {call.player, level.episode, level.index});
     call.database.run(R"(
-        INSERT INTO results (player, episode, level, score, stars) VALUES (?, ?, ?, ?, ?)
-        ON CONFLICT DO UPDATE SET score = max(coalesce(score, 0), excluded.score), stars = max(stars, excluded.stars))",
-                      {call.player, level.episode, level.index, call.form.number(key + "[score]", 0), stars});
+        UPDATE results SET score = max(coalesce(score, 0), ?), stars = max(stars, ?)
+        WHERE player = ? AND episode = ? AND level = ?)",
+                      {call.form.number(key + "[score]", 0), stars, call.player, level.episode, level.index});
     if (stars > 0) noteWin(call, level);
 }
 
@@ -70,12 +72,18 @@ Json setLevels(const Call& call) {
 
 Json getLevelRate(const Call& call) {
     const Level level = namedLevel(call);
-    const Json others = call.database.row(R"(
-        SELECT count(*) AS total, count(*) FILTER (WHERE score < ?) AS beaten
-        FROM results WHERE episode = ? AND level = ? AND score >= 0 AND player != ?)",
-                                          {call.form.number("score", 0), level.episode, level.index, call.player});
-    const double total = others["total"];
-    return {{"rate", total > 0 ? others["beaten"].get<double>() / total : 0}};
+    const std::int64_t score = call.form.number("score", 0);
+    const auto own = call.database.number("SELECT score FROM results WHERE player = ? AND episode = ? AND level = ?",
+                                          {call.player, level.episode, level.index});
+    const auto othersBetween = [&](std::int64_t least, std::int64_t most) {
+        const auto everybody = call.database.number(
+            "SELECT sum(players) FROM scores WHERE episode = ? AND level = ? AND score BETWEEN ? AND ?",
+            {level.episode, level.index, least, most});
+        const bool includesCaller = own && *own >= least && *own <= most;
+        return static_cast<double>(everybody.value_or(0) - (includesCaller ? 1 : 0));
+    };
+    const double beaten = othersBetween(0, score - 1);
+    return {{"rate", beaten > 0 ? beaten / (beaten + othersBetween(score, Form::largest)) : 0}};
 }
 
 Json getFriendsLevels(const Call& call) {

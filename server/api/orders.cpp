@@ -24,7 +24,7 @@ Json order(const Call& call) {
 
     if (bonus["id"].text() == "heart") {
         call.database.run(R"(
-            UPDATE players SET unlimitedUntil = max(unlimitedUntil, ?) + ?, hearts = NULL, nextHeart = NULL
+            UPDATE players SET unlimitedUntil = max(unlimitedUntil, ?) + ?, hearts = NULL
             WHERE id = ?)",
                           {call.now, bonus["time"].integer().value_or(0), call.player});
     }

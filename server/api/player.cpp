@@ -4,7 +4,7 @@ namespace tilepop::server::methods {
 namespace {
 
 /// Null unless the document is newer than the version that the game holds.
-Json newerThan(std::int64_t held, const Documents::Document& document) {
+Json newerThan(std::int64_t held, const Document& document) {
     if (document.version <= held) return {};
     return {{"v", document.version}, {"data", document.data.json()}};
 }
@@ -46,15 +46,15 @@ Json powerups(const Call& call) {
 }
 
 Json config(const Call& call) {
-    const auto found = call.documents.all().find(call.form.text("id", longestWord));
-    if (found == call.documents.all().end()) throw Refusal{};
+    const auto found = call.documents.find(call.form.text("id", longestWord));
+    if (found == call.documents.end()) throw Refusal{};
     const Json newer = newerThan(call.form.optionalNumber("v", 0).value_or(0), found->second);
     return newer.is_null() ? Json{{"v", found->second.version}} : newer;
 }
 
 Json configs(const Call& call) {
     Json reply = Json::object();
-    for (const auto& [id, document] : call.documents.all()) {
+    for (const auto& [id, document] : call.documents) {
         if (!call.form.has(id)) continue;
         Json newer = newerThan(call.form.number(id, 0), document);
         if (!newer.is_null()) reply[id] = std::move(newer);
@@ -65,7 +65,7 @@ Json configs(const Call& call) {
 Json devReset(const Call& call) {
     if (call.form.flag("level")) {
         call.database.run("UPDATE players SET level = 1, reached = 1 WHERE id = ?", {call.player});
-        call.database.run("DELETE FROM results WHERE player = ?", {call.player});
+        call.database.run("UPDATE results SET starts = 0, score = NULL, stars = 0 WHERE player = ?", {call.player});
     }
     if (call.form.flag("ach")) {
         call.database.run("DELETE FROM statistics WHERE player = ?", {call.player});

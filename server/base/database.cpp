@@ -1,11 +1,11 @@
 #include "server/base/database.hpp"
 
 #include "server/base/schema.hpp"
+#include "server/base/worker.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 
-#include <mutex>
 #include <unordered_map>
 
 namespace tilepop::server {
@@ -53,9 +53,9 @@ struct Database::Connection {
         return statement;
     }
 
-    std::mutex turn;
     SQLite::Database sqlite;
     std::unordered_map<const char*, SQLite::Statement> statements;
+    Worker worker;
 };
 
 Database::Database(const std::filesystem::path& folder) : connection_{std::make_unique<Connection>(fileIn(folder))} {
@@ -66,10 +66,11 @@ Database::Database(const std::filesystem::path& folder) : connection_{std::make_
 Database::~Database() = default;
 
 void Database::transact(const std::function<void()>& work) {
-    const std::scoped_lock lock{connection_->turn};
-    SQLite::Transaction transaction{connection_->sqlite};
-    work();
-    transaction.commit();
+    connection_->worker.run([&] {
+        SQLite::Transaction transaction{connection_->sqlite};
+        work();
+        transaction.commit();
+    });
 }
 
 Json Database::rows(Sql sql, Values values) {

@@ -39,7 +39,7 @@ public:
     explicit Database(const std::filesystem::path& folder);
     ~Database();
 
-    /// Runs `work` while no other thread does, and undoes it when it throws. Everything below belongs inside.
+    /// Runs `work` alone and waits for it; when it throws, it is undone. Everything below belongs inside.
     void transact(const std::function<void()>& work);
 
     Json rows(Sql sql, Values values = {});

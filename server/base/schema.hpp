@@ -18,7 +18,7 @@ inline constexpr const char* schema = R"(
         changes INTEGER NOT NULL DEFAULT 0,
         reached INTEGER NOT NULL DEFAULT 1,  -- `level`, or more when a win was reported before the new level was
         hearts INTEGER,                      -- null while they have always been full
-        nextHeart INTEGER,
+        nextHeart INTEGER,                   -- counts only while one is missing
         unlimitedUntil INTEGER NOT NULL DEFAULT 0,
         seen INTEGER NOT NULL DEFAULT 0);
 
@@ -50,7 +50,16 @@ inline constexpr const char* schema = R"(
         score INTEGER,  -- null until the level was played to an end
         stars INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (player, episode, level)) WITHOUT ROWID;
-    CREATE INDEX IF NOT EXISTS resultsByScore ON results (episode, level, score);
+
+    -- How many players have each best score, so that a rate need not go through every player of a level.
+    CREATE TABLE IF NOT EXISTS scores (
+        episode INTEGER, level INTEGER, score INTEGER, players INTEGER NOT NULL,
+        PRIMARY KEY (episode, level, score)) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS scoreChanged AFTER UPDATE OF score ON results BEGIN
+        UPDATE scores SET players = players - 1 WHERE episode = old.episode AND level = old.level AND score = old.score;
+        INSERT INTO scores SELECT new.episode, new.level, new.score, 1 WHERE new.score IS NOT NULL
+        ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
 
     CREATE TABLE IF NOT EXISTS statistics (
         player INTEGER, name TEXT, value INTEGER NOT NULL, PRIMARY KEY (player, name)) WITHOUT ROWID;

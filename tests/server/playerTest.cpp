@@ -117,6 +117,8 @@ TEST_F(Player, ARateComparesWithTheOthersBestResults) {
     EXPECT_EQ(rate(200), 0);
     EXPECT_EQ(rate(500), 0.5);
     EXPECT_EQ(rate(901), 1);
+    player("bob")("devReset", "level=true");
+    EXPECT_EQ(rate(500), 1);
 }
 
 TEST_F(Player, NamesAndTheStarsOfFriendsAreFoundById) {
