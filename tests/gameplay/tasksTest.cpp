@@ -8,7 +8,9 @@ class Goals : public BoardTest {
 protected:
     bool sees(std::string_view name) const {
         const auto sights = drive::lookAt(engine);
-        return std::any_of(sights.begin(), sights.end(), [name](const auto& seen) { return seen.matches(name); });
+        return std::any_of(sights.begin(), sights.end(), [name](const drive::Seen& seen) {
+            return seen.name == name || (name.ends_with(".png") && seen.matches(name));
+        });
     }
 };
 
@@ -26,7 +28,7 @@ TEST_F(Goals, APieceCountsForTheFirstOpenGoalThatWantsItsColour) {
 }
 
 TEST_F(Goals, TheNumberFollowsTheCubesAsTheyArrive) {
-    play({"r r r r b b"}, {.goals = {{"basic.3", 3}, {"flower", 9}}});
+    play({"y y y y w w"}, {.goals = {{"basic.5", 3}, {"flower", 9}}, .colors = {6}});
     tapCell({1, 1});
     EXPECT_EQ(tasks.score(), 4 * 5 + 3 * 200);
 
@@ -41,7 +43,8 @@ TEST_F(Goals, TheNumberFollowsTheCubesAsTheyArrive) {
 
 TEST_F(Goals, StarsCostTheGoalsAndAShareOfTheMoves) {
     lay({"r"}, {.goals = {{"basic.1", 6}, {"basic.2", 4}}, .moves = 20});
-    const std::pair<int, int> starsByScore[] = {{1899, 0}, {1900, 1}, {3299, 1}, {3300, 2}, {3899, 2}, {3900, 3}, {9999, 3}};
+    const std::pair<int, int> starsByScore[] = {{1899, 0}, {1900, 1}, {3299, 1}, {3300, 2},
+                                                {3899, 2}, {3900, 3}, {9999, 3}};
     for (const auto& [score, stars] : starsByScore) {
         tasks.incScore(score - tasks.score());
         EXPECT_EQ(tasks.getStarsCount(), stars) << score;

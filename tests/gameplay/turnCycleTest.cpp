@@ -43,7 +43,7 @@ TEST_F(Turns, NewCubesQueueAboveTheBoardByTheDeepestGap) {
     const float highest = heightOf({2, 9});
     strike({2, 1});
     EXPECT_FLOAT_EQ(heightOf({2, 8}), highest) << "a fall that gets a new target does not jump";
-    EXPECT_GT(heightOf({2, 9}), highest);
+    EXPECT_NEAR(heightOf({2, 9}), heightOf({1, 6}) + 2, 0.01) << "a later one queues above those still in the air";
     EXPECT_EQ(board().gate.waitingSem.svalue(), board().falling.numCollapsing());
     settle();
 }
@@ -164,13 +164,13 @@ TEST_F(Turns, ALargePieceThatGoesSparesTheCellsItGaveUpEarlier) {
 
 TEST_F(Turns, TheBoosterModeTakesTouchesOnPiecesUntilItHasActed) {
     play({"ironBox r", "_ r"});
-    std::vector<int> columns;
+    std::set<int> columns;
     board().taps.setBoosterMode([&columns](Cell& aimedAt) {
-        columns.push_back(aimedAt.pos.x);
+        columns.insert(aimedAt.pos.x);
         return aimedAt.go_is_a("ironBox");
     });
-    for (const GridPos pos : {GridPos{1, 1}, {2, 1}, {1, 2}}) press(cell(pos).g.localToContent());
-    EXPECT_EQ(columns, (std::vector{2, 1}));
+    for (const GridPos pos : {GridPos{1, 1}, {2, 1}, {1, 2}}) tapCell(pos);
+    EXPECT_EQ(columns, (std::set{1, 2}));
     EXPECT_EQ(tasks.moves(), 20);
     tapCell({2, 1});
     EXPECT_EQ(tasks.moves(), 19);

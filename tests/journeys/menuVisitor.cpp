@@ -14,14 +14,14 @@ drive::GameOptions prepared(const VisitOptions& visit) {
     config["game"]["episode"]["max"] = 3;
     config.merge_patch(Json::parse(visit.config));
 
-    const Json level = Json::parse(R"({"mvs": 1, "tsk": {"1.1": 99}})");
+    const Json level = Json::parse(visit.layout);
     const Json episode = Json::array({level, level, level});
 
     drive::GameOptions options = visit.game;
     options.files[{Folder::resources, configFile}] = config.dump();
     options.files[{Folder::resources, "streamingAssets/layouts.json"}] =
         Json{{"1", episode}, {"2", episode}, {"3", episode}}.dump();
-    options.files[{Folder::resources, "streamingAssets/help.json"}] = "{}";
+    options.files[{Folder::resources, "streamingAssets/help.json"}] = visit.help;
     options.files[{Folder::documents, "udata.orv"}] = Json{{"set", Json::parse(visit.udata)}}.dump();
     options.files[{Folder::documents, "ulocal.orv"}] = visit.ulocal;
     return options;

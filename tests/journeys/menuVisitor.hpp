@@ -12,6 +12,8 @@ struct VisitOptions {
     std::string ulocal = "{}";
     /// Merged into the packaged "config" document; null takes a section out.
     std::string config = "{}";
+    std::string layout = R"({"mvs": 1, "tsk": {"1.1": 99}})";  ///< Of every level.
+    std::string help = "{}";
     /// With it the player is logged in as number 42.
     bool online = false;
     drive::GameOptions game;

@@ -1,9 +1,17 @@
 #include "bot/judge.hpp"
 
+#include "core/gameplay/addon/cloudGroup.hpp"
 #include "core/gameplay/board.hpp"
 #include "core/gameplay/gameObject/basic.hpp"
 #include "core/gameplay/gameObject/bonus/line.hpp"
+#include "core/gameplay/gameObject/bowls.hpp"
+#include "core/gameplay/gameObject/jar.hpp"
+#include "core/gameplay/gameObject/sausage.hpp"
+#include "core/gameplay/gameObject/types/spawner.hpp"
+#include "core/gameplay/gameObject/yarn.hpp"
 #include "core/gameplay/tasks.hpp"
+
+#include <set>
 
 namespace tilepop::bot {
 namespace {
@@ -25,16 +33,43 @@ using Names = std::initializer_list<std::string_view>;
 const Names deafToPops{"basic", "bonus", "ironBox", "smallCan", "fishCan", "case", "smallCase"};
 const Names cases{"case", "smallCase"};
 
-struct Spawner {
+struct Supply {
     std::string_view kind;
     std::string_view throws;
 };
 
-constexpr Spawner spawners[] = {{"chicken", "egg"}, {"fridge", "ice"}, {"penguin", "ice"}, {"pig", "bubble"}};
+constexpr Supply spawners[] = {{"chicken", "egg"}, {"fridge", "ice"}, {"penguin", "ice"}, {"pig", "bubble"}};
 
 bool isAnyOf(const GameObject* piece, Names names) {
     return piece &&
            std::any_of(names.begin(), names.end(), [piece](std::string_view name) { return piece->is_a(name); });
+}
+
+bool answersPop(const Cell& cell, int color) {
+    if (cell.isEmpty()) return false;
+    if (cell.isBlocked()) return cell.addOns().back()->is_a("ice");
+    if (isAnyOf(cell.go(), deafToPops)) return false;
+    if (const auto* jar = cell.goAs<Jar>()) return jar->color().value_or(color) == color;
+    if (const auto* bowls = cell.goAs<Bowls>()) return bowls->holds(color);
+    if (const auto* yarn = cell.goAs<Yarn>()) return yarn->holds(color);
+    const int ownColor = cell.go()->type.value_or(0);
+    return ownColor == 0 || ownColor == color;
+}
+
+/// False for a spawner that is spent, and for the middle of a sausage.
+bool feelsStrikes(const Cell& cell) {
+    if (const auto* spawner = cell.goAs<Spawner>()) return spawner->throwsLeft() > 0;
+    const auto* sausage = cell.goAs<Sausage>();
+    return !sausage || &sausage->endCell() == &cell;
+}
+
+std::set<int> colorsOfClouds(const Board& board) {
+    std::set<int> colors;
+    for (std::size_t i = 0; i < board.numChildren(); ++i) {
+        const auto* clouds = dynamic_cast<const CloudGroup*>(&board.child(i));
+        if (clouds && clouds->count() > 0) colors.insert(clouds->color());
+    }
+    return colors;
 }
 
 class Judge {
@@ -89,7 +124,9 @@ private:
     }
 
     float worthOf(const GameObject& piece) const {
-        if (piece.is_a("basic")) return isWanted("basic", piece.type) ? goalCube : plainCube;
+        if (piece.is_a("basic")) {
+            return isWanted("basic", piece.type) || cloudColors_.contains(*piece.type) ? goalCube : plainCube;
+        }
         if (piece.is_a("bonus") || isAnyOf(&piece, cases)) return 0;
         for (const auto& [kind, throws] : spawners) {
             if (piece.name() == kind) return isWanted(throws) ? obstacle * 2 : 0;
@@ -113,16 +150,9 @@ private:
 
     float worthOfHit(const Cell& cell) const {
         float worth = cell.addOns().empty() ? 0 : worthOf(*cell.addOns().back());
-        if (cell.isBlocked() || cell.isEmpty()) return worth;
+        if (cell.isBlocked() || cell.isEmpty() || !feelsStrikes(cell)) return worth;
         if (wantsCases_ && liesUnderCase(cell)) worth += underCase;
         return worth + worthOf(*cell.go());
-    }
-
-    bool answersPop(const Cell& cell, int color) const {
-        if (cell.isEmpty()) return false;
-        if (cell.isBlocked()) return cell.addOns().back()->is_a("ice");
-        const int ownColor = cell.go()->type.value_or(0);
-        return !isAnyOf(cell.go(), deafToPops) && (ownColor == 0 || ownColor == color);
     }
 
     // Groups of cubes.
@@ -188,6 +218,7 @@ private:
     }
 
     Board& board_;
+    std::set<int> cloudColors_ = colorsOfClouds(board_);
     bool wantsCases_ = isWanted("case") || isWanted("smallCase");
     std::array<float, gridSize * gridSize> hitWorth_{};
 };

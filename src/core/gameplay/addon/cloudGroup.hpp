@@ -23,6 +23,7 @@ public:
 
     /// The counter is the largest `count` of all that join.
     void insert(Cloud& cloud, int count);
+    int color() const { return type_; }
     int count() const { return n_; }
 
 private:

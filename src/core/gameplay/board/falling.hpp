@@ -22,11 +22,12 @@ public:
 
     /// The piece sets off after `delay` rows' worth of waiting.
     void add(Collapsible& piece, float delay);
-    /// Hears of a piece that is about to drop in, so that later ones can queue above the highest.
+    /// Hears of a piece that is about to drop in, so that those of the next collapse can queue above it. The first is
+    /// tracked until all have landed, unless another starts far higher.
     void track(Collapsible& piece, float delay);
 
     int numCollapsing() const { return static_cast<int>(falls_.size()); }
-    /// How many rows the highest new piece still stands above the spawn row.
+    /// How many rows the tracked piece still stands above the spawn row.
     float getLastFallingDn() const;
 
 private:

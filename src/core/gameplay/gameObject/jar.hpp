@@ -18,6 +18,9 @@ public:
                                          .animation = "off",
                                          .loop = false})} {}
 
+    /// Nothing while it is empty.
+    std::optional<int> color() const { return color_; }
+
     void onNearRemove(const Pop& pop) override {
         if (!nearRemoveIgnore_.take(gate())) return;
         if (!color_) {

@@ -17,6 +17,9 @@ public:
         drawRest();
     }
 
+    /// The cell that is eaten next.
+    Cell& endCell() const { return *footprint().nodes()[flipped_ ? fullLength - length_ : length_ - 1]; }
+
     void onNearRemove(const Pop& pop) override {
         if ((pop.cell.pos - endCell().pos).steps() == 1 && nearRemoveIgnore_.take(gate())) decStage();
     }
@@ -28,8 +31,6 @@ private:
         if (&hit.cell == &endCell() && ignoreBonuses_.admit(hit.source, gate())) decStage();
         return false;
     }
-
-    Cell& endCell() const { return *footprint().nodes()[flipped_ ? fullLength - length_ : length_ - 1]; }
 
     void decStage() {
         Cell& eaten = endCell();

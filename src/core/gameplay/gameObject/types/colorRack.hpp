@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gameplay/board.hpp"
+#include "engine/random.hpp"
 
 namespace tilepop {
 
@@ -9,6 +10,10 @@ namespace tilepop {
 template <class Art>
 class ColorRack : public GameObject {
 public:
+    bool holds(int color) const {
+        return std::any_of(items_.begin(), items_.end(), [color](const Item& item) { return item.color == color; });
+    }
+
     void onNearRemove(const Pop& pop) final {
         if (node().isBlocked()) return;
         const auto match =
