@@ -98,7 +98,7 @@ FaceBuilder threeSlices(Ui& ui, const std::string& stem, std::string_view mark) 
 }
 
 ButtonOptions preset(const Skin& skin, const SkinnedButtonOptions& options, float width) {
-    const float size = options.textsize.value_or(skin.textSize);
+    const float size = options.textsize.value_or(options.tsize.value_or(skin.textSize));
     const Vec2 offset = options.offset.value_or(skin.offset);
     // A caption that stands off centre or is anchored at an end reaches the rim sooner.
     const float half = width / 2 - captionMargin * skin.cap;
@@ -128,7 +128,10 @@ ButtonOptions preset(const Skin& skin, const SkinnedButtonOptions& options, floa
             .checked = options.checked,
             .silence = options.silence,
             .sound = options.sound,
+            .sound_delay = options.sound_delay,
+            .onpressed = options.onpressed,
             .onpress = options.onpress,
+            .onended = options.onended,
             .onreleased = options.onreleased};
 }
 

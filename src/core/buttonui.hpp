@@ -13,6 +13,7 @@ struct SkinnedButtonOptions {
     Number width = 0;  ///< Raised to the kind's minimum.
     Vec2 align{0.5f, 0.5f};
     std::optional<Number> textsize;
+    std::optional<Number> tsize;  ///< The same, as the P button calls it.
     Color textcolor;
     Vec2 calign{0.5f, 0.5f};     ///< The anchor of the caption.
     std::optional<Vec2> offset;  ///< Its position.
@@ -21,7 +22,10 @@ struct SkinnedButtonOptions {
     bool checked = false;
     bool silence = false;
     std::string sound = "menuclick";
+    Millis sound_delay = 20ms;
+    ButtonCallback onpressed;
     ButtonCallback onpress;
+    ButtonCallback onended;
     ButtonCallback onreleased;
 };
 

@@ -68,7 +68,7 @@ void loadSet(Ui& ui, const ParticleSet& set) {
     const auto path = [&set](std::string_view stem, std::string_view extension) {
         return fmt::format("res/particles/{}.{}", stem.empty() ? set.name : stem, extension);
     };
-    ParticleParams params = pex::load(ui.engine, path(set.file, "pex"), path(set.texture, "png"));
+    ParticleParams params = pex::load(ui.engine, ui.log, path(set.file, "pex"), path(set.texture, "png"));
     params.absolutePosition = set.absolutePosition;
     ui.PARTICLE.insert_or_assign(std::string{set.name}, std::move(params));
 }

@@ -11,7 +11,7 @@ using umbo::Params;
 using umbo::Reply;
 using umbo::Value;
 
-const char* const record = "achieves";
+const char* const recordName = "achieves";
 
 /// How the values of a statistic combine. For `min`, 0 stands for no value yet.
 enum class Method { inc, max, min };
@@ -94,17 +94,21 @@ RewardMap Achieves::reward(JsonView recipe, int tier) {
 }
 
 JsonDocument Achieves::config() const {
-    const JsonDocument definitions = data_.config(record).data;
+    const JsonDocument definitions = data_.config(recordName).data;
     if (definitions.size() == 0) log_.warning("no config");
     return definitions;
 }
 
-Value Achieves::stored(std::string_view field) const {
-    return data_.misc().value(record)[field];
+Value Achieves::storage() const {
+    return data_.misc().value(recordName);
+}
+
+void Achieves::storage(const Value& record) {
+    data_.misc().set(recordName, record);
 }
 
 void Achieves::store(const std::string& field, const Value& value) {
-    data_.misc().set(record, umbo::assign(data_.misc().value(record), {{field, value}}));
+    storage(umbo::assign(storage(), {{field, value}}));
 }
 
 Amounts Achieves::dirty() const {
@@ -163,19 +167,19 @@ std::optional<Achieves::Progress> Achieves::fireProgress() {
     return now;
 }
 
-void Achieves::commit() {
-    if (!dirty().empty()) sync();
+void Achieves::commit(const umbo::OnReply& done) {
+    if (!dirty().empty()) sync(done);
 }
 
-void Achieves::sync() {
-    if (syncing_) return;
+void Achieves::sync(const umbo::OnReply& done) {
+    if (syncing_) return call(done, Reply{});
     syncing_ = true;
     firecnt(1);
 
     const Amounts sent = dirty();
     Params params;
     if (!sent.empty()) params["stats"] = sent;
-    data_.qapi("achieves", params, *this, [this, sent](const Reply& reply) {
+    data_.qapi("achieves", params, *this, [this, sent, done](const Reply& reply) {
         firecnt(-1);
         syncing_ = false;
         if (const auto error = reply.error()) {
@@ -186,6 +190,7 @@ void Achieves::sync() {
             data_.misc().save();  // Else a game that is killed now would send them again.
             fireProgress();
         }
+        call(done, reply);
         releaseClaims(reply.error());
     });
 }

@@ -32,6 +32,12 @@ public:
     /// The reward of a tier, from 1: each kind of the recipe is a number, or a list of numbers by tier.
     static RewardMap reward(JsonView recipe, int tier);
 
+    /// The saved record: `stats` and `list`.
+    umbo::Value storage() const;
+    void storage(const umbo::Value& record);
+    /// The definitions, by id.
+    JsonDocument config() const;
+
     /// Nothing when no achievements are configured.
     std::optional<Progress> progress();
     std::optional<Progress> fireProgress();
@@ -43,9 +49,10 @@ public:
     /// The statistics not yet sent.
     Amounts dirty() const;
 
-    void sync();
+    /// `done` gets the answer, or an empty one at once while a sync is under way.
+    void sync(const umbo::OnReply& done = {});
     /// Syncs when there is anything to send.
-    void commit();
+    void commit(const umbo::OnReply& done = {});
 
     /// Sends the statistics first, or waits for those under way. Answers exactly once.
     void claim(const std::string& id, int tier, const Owner& owner, OnClaimed done);
@@ -61,8 +68,7 @@ private:
         bool answer(const Claimed& result) const { return owner.alive() && done && done(result); }
     };
 
-    JsonDocument config() const;
-    umbo::Value stored(std::string_view field) const;
+    umbo::Value stored(std::string_view field) const { return storage()[field]; }
     void store(const std::string& field, const umbo::Value& value);
     void advance(PendingClaim claim);
     void releaseClaims(const std::optional<std::string>& error);

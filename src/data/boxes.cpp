@@ -43,8 +43,7 @@ struct StarCount {
     int earned;
     int atOpening;
 
-    static StarCount load(const Storage& storage) {
-        const Value stored = storage.value("starbox");
+    static StarCount read(JsonView stored) {
         const int atOpening = stored["x"].integer().value_or(0);
         return {std::max(stored["v"].integer().value_or(0), atOpening), atOpening};
     }
@@ -60,13 +59,21 @@ std::optional<RewardMap> drawReward(JsonView recipe, Random& random) {
     return RewardMap::read(drawn);
 }
 
+Value StarBox::storage() const {
+    return data_.misc().value("starbox");
+}
+
+const std::optional<GameConfig::Starbox>& StarBox::config() const {
+    return data_.cfg().starbox;
+}
+
 std::optional<StarBox::Progress> StarBox::progress() const {
-    const auto& box = data_.cfg().starbox;
+    const auto& box = config();
     if (!box) {
         log_.warning("no config");
         return std::nullopt;
     }
-    const StarCount count = StarCount::load(data_.misc());
+    const StarCount count = StarCount::read(storage());
     const int stars = count.earned - count.atOpening;
     return Progress{.value = std::min(stars, box->stars), .max = box->stars, .ready = stars >= box->stars};
 }
@@ -78,30 +85,38 @@ std::optional<StarBox::Progress> StarBox::fireProgress() {
 }
 
 std::optional<StarBox::Progress> StarBox::inc(int stars) {
-    StarCount count = StarCount::load(data_.misc());
+    StarCount count = StarCount::read(storage());
     count.earned = cappedSum(count.earned, stars);
     count.store(data_.misc());
     return fireProgress();
 }
 
 std::optional<RewardMap> StarBox::claim() {
-    const auto box = data_.cfg().starbox;
+    const auto box = config();
     if (!box) return std::nullopt;
 
-    StarCount count = StarCount::load(data_.misc());
+    StarCount count = StarCount::read(storage());
     count.atOpening = count.earned;
     count.store(data_.misc());
     fireProgress();
     return drawReward(box->reward, random_);
 }
 
+Value TimeBox::storage() const {
+    return data_.misc().value("timebox");
+}
+
+const std::optional<GameConfig::Timebox>& TimeBox::config() const {
+    return data_.cfg().timebox;
+}
+
 std::optional<TimeBox::Progress> TimeBox::progress(EpochSeconds now) {
-    const auto& box = data_.cfg().timebox;
+    const auto& box = config();
     if (!box) {
         log_.warning("no config");
         return std::nullopt;
     }
-    const auto last = data_.misc().value("timebox")["last"].integer64();
+    const auto last = storage()["last"].integer64();
     if (!last) startWait(now);
 
     const EpochSeconds opensAt = last.value_or(now) + box->time;
@@ -109,7 +124,7 @@ std::optional<TimeBox::Progress> TimeBox::progress(EpochSeconds now) {
 }
 
 std::optional<RewardMap> TimeBox::claim() {
-    const auto& box = data_.cfg().timebox;
+    const auto& box = config();
     if (!box) return std::nullopt;
     startWait(data_.now());
     return drawReward(box->reward, random_);
@@ -119,8 +134,12 @@ void TimeBox::startWait(EpochSeconds now) {
     data_.misc().set("timebox", umbo::Params{{"last", now}});
 }
 
+const JsonDocument& Chest::config() const {
+    return data_.cfg().chest;
+}
+
 Value Chest::reward(int id) const {
-    return data_.cfg().chest[std::to_string(id)];
+    return config()[std::to_string(id)];
 }
 
 }  // namespace tilepop

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/goods.hpp"
+#include "data/gameConfig.hpp"
 #include "engine/time.hpp"
 #include "umbo/events.hpp"
 #include "umbo/log.hpp"
@@ -27,6 +27,10 @@ public:
 
     StarBox(Data& data, Random& random, umbo::Log& log) : data_{data}, random_{random}, log_{log.px("data.starbox")} {}
 
+    /// The saved record: `v` and `x`.
+    umbo::Value storage() const;
+    const std::optional<GameConfig::Starbox>& config() const;
+
     /// Nothing when no box is configured.
     std::optional<Progress> progress() const;
     std::optional<Progress> fireProgress();
@@ -51,6 +55,10 @@ public:
 
     TimeBox(Data& data, Random& random, umbo::Log& log) : data_{data}, random_{random}, log_{log.px("data.timebox")} {}
 
+    /// The saved record: `last`.
+    umbo::Value storage() const;
+    const std::optional<GameConfig::Timebox>& config() const;
+
     /// The first look starts the wait. Nothing when no box is configured.
     std::optional<Progress> progress(EpochSeconds now);
     /// Starts the wait again, open or not.
@@ -69,6 +77,8 @@ class Chest {
 public:
     Chest(Data& data, Random& random) : data_{data}, random_{random} {}
 
+    /// The reward recipes, by chest id.
+    const JsonDocument& config() const;
     /// The chest's reward recipe.
     umbo::Value reward(int id) const;
     std::optional<RewardMap> claim(int id) { return drawReward(reward(id), random_); }

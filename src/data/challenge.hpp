@@ -77,6 +77,8 @@ public:
     void fix(const std::string& token, const Owner& owner, Done<TourPrize> done);
     /// Reports the statistics of a level, through the queue.
     void inc(const Amounts& stats, const Owner& owner, umbo::OnReply done = {});
+    /// The server keeps all of a tournament, so there is nothing to exchange.
+    void sync() {}
 
 private:
     enum class Route { direct, queued };

@@ -62,7 +62,7 @@ void Connection::fbStop() {
 }
 
 void Connection::srv2fb(const Outcome& outcome) {
-    if (!srv_.connected() || srv_.session()->api == "fb") return;
+    if (!canLink()) return;
     if (fb_.isConnected()) return fbLoggedIn(outcome);
 
     if (fireup(FbConnected{.loggedIn = false, .linked = srv_.connected("fb")}) != true) {
@@ -94,7 +94,7 @@ void Connection::fbLoggedIn(const Outcome& outcome) {
 }
 
 void Connection::fb2srv() {
-    if (!srv_.connected() || srv_.session()->api == "fb") return;
+    if (!canLink()) return;
 
     const auto access = fb_.getCurrentAccessToken();
     if (!access) return log_.warning("no fb session");

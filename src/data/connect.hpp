@@ -39,6 +39,10 @@ public:
     umbo::Server& srv() { return srv_; }
     const umbo::Server& srv() const { return srv_; }
     umbo::Fb& fb() { return fb_; }
+    bool active() const { return srv_.active().value_or(false); }
+    bool connected() const { return srv_.connected(); }
+    /// There is a game login, and it is not a social one itself.
+    bool canLink() const { return connected() && srv_.session()->api != "fb"; }
 
     /// Without a game login the outcome is not reported; the social login then follows the next game login.
     void fbStart(const Outcome& outcome = {});

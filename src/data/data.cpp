@@ -80,6 +80,7 @@ void Data::reset() {
     data_.reset();
     local_.reset();
     config_.reset();
+    documents_.clear();
     cfg_ = GameConfig::read(config("config"));
 }
 

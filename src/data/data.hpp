@@ -129,7 +129,9 @@ public:
     /// The same for several; it answers at once while the server is out of reach.
     void configs(const std::vector<std::string>& ids, const Owner& owner,
                  std::function<void(const Documents&)> callback);
+    /// The folder of the packaged documents; a document that was read already stays.
     const std::string& configDir() const { return cfgdir_; }
+    void configDir(std::string folder) { cfgdir_ = std::move(folder); }
 
     // The login.
 
@@ -144,12 +146,13 @@ public:
     Connection& connection() { return connection_; }
     umbo::Server& srv() { return connection_.srv(); }
     umbo::Fb& fb() { return connection_.fb(); }
-    bool active() const { return connection_.srv().active().value_or(false); }
-    bool connected() const { return connection_.srv().connected(); }
+    bool active() const { return connection_.active(); }
+    bool connected() const { return connection_.connected(); }
 
     std::optional<FbWish> fbConnect() const;
     void fbConnect(FbWish wish);
-    /// Wishes for the social login and starts it. Without a game login the answer is false at once; the wish stays.
+    /// Wishes for the social login and starts it. When it has to wait for the next game login, the answer is false at
+    /// once and the wish stays.
     void fbConnect(const Owner& owner, Connection::Outcome outcome);
     /// Sets the platform's kind of wish, unless the player has refused.
     FbWish fbConnectType(FbWish kind);
@@ -170,6 +173,8 @@ public:
     /// Queues the request. Queued requests leave one at a time and in order, while there is a login.
     void qapi(std::string method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
     void qapi(std::string method, umbo::Params params) { qapi(std::move(method), std::move(params), *this, {}); }
+    /// Sends the head of the queue; false when nothing left it.
+    bool qnext();
 
     // Exchanges with the server. `sync` and `commit` do nothing without a login.
 
@@ -225,7 +230,6 @@ private:
     void fetchFriends();
     void matchFriends(const Friends& bySocialId);
 
-    void qnext();
     void devReset(const std::string& what);
 
     std::optional<ConfigRecord> packaged(const std::string& id) const;

@@ -99,10 +99,9 @@ std::optional<Game::Start> Game::start(const LevelRecord& level, const Amounts& 
 }
 
 std::optional<RewardMap> Game::finish(const LevelRecord& level, int score, int stars, const Amounts& stats) {
-    Amounts record = stats;
-    record.insert({{"plays", 1}, {"star", stars}, {"score", score}, {"loc", level.loc}});
+    const Amounts outcome{{"plays", 1}, {"star", stars}, {"score", score}, {"loc", level.loc}};
+    Amounts record = Storage::NonZero({outcome, stats});
     if (this->level(level.v + 1).loc > level.loc) ++record["loc"];
-    record = nonZero(record);
     data_.achieves.inc(record);
 
     std::optional<RewardMap> reward;

@@ -5,23 +5,35 @@
 namespace tilepop {
 namespace {
 
-const char* const record = "powerups";
+const char* const recordName = "powerups";
 
 }  // namespace
 
+umbo::Value Powerups::storage() const {
+    return data_.misc().value(recordName);
+}
+
+void Powerups::storage(const umbo::Value& record) {
+    data_.misc().set(recordName, record);
+}
+
+const std::optional<std::map<std::string, PowerupRecord>>& Powerups::config() const {
+    return data_.cfg().powerups;
+}
+
 std::optional<PowerupRecord> Powerups::config(const std::string& id) const {
-    const auto& section = data_.cfg().powerups;
+    const auto& section = config();
     if (!section || !section->contains(id)) return std::nullopt;
     return section->at(id);
 }
 
 int Powerups::get(const std::string& id) const {
-    return data_.misc().value(record)["values"][id].integer().value_or(0);
+    return storage()["values"][id].integer().value_or(0);
 }
 
 Amounts Powerups::values() const {
-    Amounts held = readAmounts(data_.misc().value(record)["values"]);
-    if (const auto& section = data_.cfg().powerups) {
+    Amounts held = readAmounts(storage()["values"]);
+    if (const auto& section = config()) {
         for (const auto& [id, booster] : *section) held.emplace(id, 0);
     } else {
         log_.warning("no config");
@@ -45,11 +57,11 @@ Amounts Powerups::snapshot(const Amounts& keys) const {
 }
 
 Amounts Powerups::delta() const {
-    return readAmounts(data_.misc().value(record)["delta"]);
+    return readAmounts(storage()["delta"]);
 }
 
 void Powerups::store(const Amounts& values, const Amounts& delta) {
-    data_.misc().set(record, umbo::Params{{"values", values}, {"delta", delta}});
+    storage(umbo::Params{{"values", values}, {"delta", delta}});
 }
 
 void Powerups::save() const {
@@ -97,7 +109,7 @@ Payment Powerups::buy(const std::string& id) {
 }
 
 bool Powerups::extract(RewardMap& reward) const {
-    const auto& section = data_.cfg().powerups;
+    const auto& section = config();
     if (!section) {
         log_.warning("no config");
         return false;

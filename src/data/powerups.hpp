@@ -13,6 +13,11 @@ class Powerups final : public umbo::CountedGate {
 public:
     Powerups(Data& data, umbo::Log& log) : data_{data}, log_{log.px("data.powerups")} {}
 
+    /// The saved record: `values` and `delta`.
+    umbo::Value storage() const;
+    void storage(const umbo::Value& record);
+
+    const std::optional<std::map<std::string, PowerupRecord>>& config() const;
     /// Nothing for an id that is not configured.
     std::optional<PowerupRecord> config(const std::string& id) const;
 
@@ -39,6 +44,8 @@ public:
     /// Moves the boosters among a reward's items to its `powerups`; false when no boosters are configured.
     bool extract(RewardMap& reward) const;
 
+    /// Takes the server's counts; what changed after `committed` stays unsent.
+    void apply(const Amounts& confirmed, const Amounts& committed);
     /// `done` follows a good answer, or comes at once while an exchange is under way.
     void sync(Callback done = {});
     /// Syncs when anything changed.
@@ -47,7 +54,6 @@ public:
 
 private:
     void store(const Amounts& values, const Amounts& delta);
-    void apply(const Amounts& confirmed, const Amounts& committed);
 
     Data& data_;
     umbo::Logger log_;

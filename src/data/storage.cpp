@@ -1,6 +1,7 @@
 #include "data/storage.hpp"
 
 #include "umbo/device.hpp"
+#include "umbo/tables.hpp"
 
 namespace tilepop {
 namespace {
@@ -14,26 +15,63 @@ std::optional<int> entryOf(const Amounts& amounts, const std::string& key) {
     return found->second;
 }
 
+std::string fileOf(const std::string& name) {
+    return name + ".orv";
+}
+
+/// `top` wins a key that both have.
+Amounts laidOver(Amounts top, Amounts bottom) {
+    top.merge(bottom);
+    return top;
+}
+
 }  // namespace
+
+Amounts Storage::NonZero(std::initializer_list<Amounts> maps) {
+    Amounts merged;
+    for (const Amounts& amounts : maps) merged = laidOver(amounts, merged);
+    return nonZero(merged);
+}
+
+Amounts Storage::FlatNumbers(std::initializer_list<JsonView> maps) {
+    return readAmounts(umbo::Object::assign(maps));
+}
+
+Amounts Storage::FilterTo(Amounts dest, const Amounts& src, const std::set<std::string>& keys) {
+    for (const auto& [key, amount] : src) {
+        if (keys.contains(key)) dest[key] = amount;
+    }
+    return dest;
+}
+
+Amounts Storage::InitTo(Amounts dest, const Amounts& src, const Amounts& defaults) {
+    for (const auto& [key, fallback] : defaults) dest[key] = entryOf(src, key).value_or(fallback);
+    return dest;
+}
+
+Amounts Storage::Numbers(Amounts dest, JsonView src) {
+    return laidOver(readAmounts(src), std::move(dest));
+}
 
 Storage::Storage(umbo::Device& device, umbo::Log& log, std::string name, std::optional<Schema> schema)
     : device_{device}, log_{log.px("data.storage")}, name_{std::move(name)}, cfg_{std::move(schema)} {
     reset();
 }
 
-void Storage::load() {
-    const std::string text = device_.dataLoad(file()).value_or("");
+void Storage::load(const std::string& name) {
+    const std::string file = fileOf(name);
+    const std::string text = device_.dataLoad(file).value_or("");
     const auto document = JsonDocument::parse(text);
     if (!document && !text.empty()) {
-        log_.warning("not JSON, kept aside as", file() + ".bad");
-        device_.dataSave(text, file() + ".bad");
+        log_.warning("not JSON, kept aside as", file + ".bad");
+        device_.dataSave(text, file + ".bad");
     }
     setup(document.value_or(JsonDocument{}));
     fireAll();
 }
 
-void Storage::save() const {
-    device_.dataSave(content().dump(), file());
+void Storage::save(const std::string& name) const {
+    device_.dataSave(content().dump(), fileOf(name));
 }
 
 void Storage::setup(JsonView content) {
@@ -41,11 +79,8 @@ void Storage::setup(JsonView content) {
         data_ = umbo::toParams(content);
         return;
     }
-    set_.clear();
-    for (const auto& [key, fallback] : cfg_->set) set_[key] = content["set"][key].integer().value_or(fallback);
-
-    inc_ = readAmounts(content["inc"]);
-    std::erase_if(inc_, [this](const auto& entry) { return !counted(entry.first); });
+    set_ = InitTo({}, readAmounts(content["set"]), cfg_->set);
+    inc_ = FilterTo({}, readAmounts(content["inc"]), cfg_->inc);
     delta_ = readAmounts(content["delta"]);
     std::erase_if(delta_, [this](const auto& entry) { return !set_.contains(entry.first) && !counted(entry.first); });
 }
@@ -54,12 +89,9 @@ Value Storage::content() const {
     return cfg_ ? Params{{"set", set_}, {"inc", inc_}, {"delta", delta_}} : data_;
 }
 
-bool Storage::stores(const std::string& key) const {
-    return cfg_ ? set_.contains(key) || inc_.contains(key) : value(key).exists();
-}
-
-bool Storage::has(const std::string& key) const {
-    return stores(key) || counted(key);
+bool Storage::has(const std::string& key, Defaults defaults) const {
+    if (!cfg_) return value(key).exists();
+    return set_.contains(key) || inc_.contains(key) || (defaults == Defaults::count && counted(key));
 }
 
 Value Storage::value(const std::string& key) const {
@@ -77,9 +109,15 @@ void Storage::set(const std::string& key, const Value& value) {
     } else if (const auto number = value.integer(); number && counted(key)) {
         delta_[key] = inc_[key] = cappedSum(inc_[key], *number - old.integer().value_or(0));
     } else if (number) {
-        delta_[key] = set_[key] = *number;
+        dset(key, *number, number);
     }
     fireIfChanged(key, old);
+}
+
+void Storage::dset(const std::string& key, int value, std::optional<int> pending) {
+    set_[key] = value;
+    delta_.erase(key);
+    if (pending) delta_[key] = *pending;
 }
 
 int Storage::inc(const std::string& key, int change) {
@@ -116,19 +154,16 @@ void Storage::apply(JsonView reply, const Commit& commit) {
 void Storage::merge(const std::string& key, int confirmed, const Commit& commit) {
     if (counted(key)) {
         const int rest = cappedSum(amountOf(inc_, key), -amountOf(commit.inc, key));
-        set_[key] = confirmed;
+        dset(key, confirmed, rest != 0 ? std::optional{rest} : std::nullopt);
         inc_.erase(key);
-        delta_.erase(key);
-        if (rest != 0) delta_[key] = inc_[key] = rest;
+        if (rest != 0) inc_[key] = rest;
         return;
     }
 
     const auto pending = entryOf(delta_, key);
     const bool changedSinceCommit = pending && pending != entryOf(commit.data, key);
     const bool overtaken = cfg_->max.contains(key) && pending <= confirmed;
-    if (changedSinceCommit && !overtaken) return;
-    set_[key] = confirmed;
-    delta_.erase(key);
+    if (!changedSinceCommit || overtaken) dset(key, confirmed, std::nullopt);
 }
 
 void Storage::dump(const std::string& tag) const {

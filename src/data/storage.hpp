@@ -57,11 +57,27 @@ public:
         umbo::Value old;
     };
 
+    /// Whether a key that only the schema names counts as present.
+    enum class Defaults { count, ignore };
+
     Storage(umbo::Device& device, umbo::Log& log, std::string name, std::optional<Schema> schema = std::nullopt);
 
+    /// These two merge the maps, of which a later one wins a key.
+    static Amounts NonZero(std::initializer_list<Amounts> maps);
+    static Amounts FlatNumbers(std::initializer_list<JsonView> maps);
+    /// `dest` with the entries of `src` whose keys are in `keys`.
+    static Amounts FilterTo(Amounts dest, const Amounts& src, const std::set<std::string>& keys);
+    /// `dest` with every key of `defaults`, at its value in `src` where it has one.
+    static Amounts InitTo(Amounts dest, const Amounts& src, const Amounts& defaults);
+    /// `dest` with the members of `src` that are numbers.
+    static Amounts Numbers(Amounts dest, JsonView src);
+
     /// Reads the file and announces the keys. A file that is not JSON is kept aside as "<file>.bad" and reads as empty.
-    void load();
-    void save() const;
+    void load() { load(name_); }
+    void save() const { save(name_); }
+    /// The same with the file of another record.
+    void load(const std::string& name);
+    void save(const std::string& name) const;
     void reset() { setup({}); }
     void setup(JsonView content);
 
@@ -84,7 +100,7 @@ public:
     /// Stores the key's default unless it has a value.
     template <class T>
     T def(const StorageKey<T>& key) {
-        if (!stores(key.name)) set(key, T{key.fallback});
+        if (!has(key.name, Defaults::ignore)) set(key, T{key.fallback});
         return get(key);
     }
 
@@ -106,11 +122,13 @@ public:
     void fireAll();
 
     // The same by name, for keys that come from outside and for sub-records.
-    bool has(const std::string& key) const;
+    bool has(const std::string& key, Defaults defaults = Defaults::count) const;
     umbo::Value value(const std::string& key) const;
     void set(const std::string& key, const umbo::Value& value);
     int inc(const std::string& key, int change);
 
+    /// With a schema: writes a key's value and what is pending of it, and fires nothing.
+    void dset(const std::string& key, int value, std::optional<int> pending);
     Commit delta() const { return {delta_, nonZero(inc_)}; }
     /// Merges the server's answer to `commit`; what changed after that commit stays, and stays pending.
     void apply(JsonView reply, const Commit& commit);
@@ -119,9 +137,7 @@ public:
     void dump(const std::string& tag = {}) const;
 
 private:
-    std::string file() const { return name_ + ".orv"; }
     umbo::Value content() const;
-    bool stores(const std::string& key) const;
     bool counted(const std::string& key) const { return cfg_ && cfg_->inc.contains(key); }
     void merge(const std::string& key, int confirmed, const Commit& commit);
     void fireIfChanged(const std::string& key, const umbo::Value& old);

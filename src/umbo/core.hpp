@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-/// The framework's helpers for texts and lists. For maps there is `Params`, and for all else the standard library.
+/// The framework's helpers for texts and lists; those for JSON values are in "umbo/tables.hpp".
 namespace tilepop::umbo {
 
 /// The value of a text that is a whole number and nothing else.

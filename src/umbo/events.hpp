@@ -19,6 +19,8 @@ class EventGate : public Owner {
 public:
     /// What a listener or handler returned, if anything.
     using Answer = std::optional<bool>;
+    template <class Event>
+    using Hearer = std::function<Answer(const Event&)>;
 
     template <class Event, class Listener>
     void listen(const Owner& owner, Listener listener) {
@@ -28,6 +30,16 @@ public:
     template <class Event, class Listener>
     void listen(std::string name, const Owner& owner, Listener listener) {
         addListener({typeid(Event), std::move(name)}, receiver<Event>(owner, std::move(listener)));
+    }
+
+    /// The event's listeners, in their order.
+    template <class Event>
+    std::vector<Hearer<Event>> listeners(std::string name = {}) {
+        std::vector<Hearer<Event>> list;
+        for (const SharedReceiver& listener : channels_[{typeid(Event), std::move(name)}].listeners) {
+            if (listener->watch.alive()) list.push_back(hearer<Event>(listener));
+        }
+        return list;
     }
 
     /// Removes the first listener of this owner.
@@ -45,6 +57,13 @@ public:
     template <class Event, class Handler>
     void handle(std::string name, const Owner& owner, Handler handler) {
         channels_[{typeid(Event), std::move(name)}].handler = receiver<Event>(owner, std::move(handler));
+    }
+
+    /// The event's handler; empty when it has none.
+    template <class Event>
+    Hearer<Event> handler(std::string name = {}) {
+        const SharedReceiver& current = channels_[{typeid(Event), std::move(name)}].handler;
+        return current && current->watch.alive() ? hearer<Event>(current) : nullptr;
     }
 
     /// Removes the handler; with an owner, only a handler of that owner.
@@ -107,6 +126,11 @@ private:
             }
         };
         return std::make_shared<Receiver>(Receiver{&owner, owner.watch(), std::move(hear)});
+    }
+
+    template <class Event>
+    static Hearer<Event> hearer(const SharedReceiver& target) {
+        return [target](const Event& event) { return target->watch.alive() ? target->hear(&event) : std::nullopt; };
     }
 
     void addListener(const Topic& topic, SharedReceiver listener);

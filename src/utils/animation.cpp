@@ -48,6 +48,13 @@ void sway(Tweens& tweens, Node& node, Millis time, const Props& deltas, Callback
     wobble(tweens, node, deltas, {.time = time, .easing = standartFallingEasing(), .owner = owner}, std::move(onDone));
 }
 
+void pulse(Tweens& tweens, Node& node) {
+    const auto settle = [&tweens, &node] {
+        tweens.to(node, {.scale = 1}, {.time = 150ms, .easing = Easing::inOutQuad});
+    };
+    tweens.to(node, {.scale = 1.2f}, {.time = 200ms, .easing = Easing::outExpo, .onComplete = settle});
+}
+
 void throwObject(Engine& engine, Node& node, ThrowOptions options) {
     const int dir = options.dir ? *options.dir : engine.decor.pick(std::array{-1, 1});
     const float dx = options.dx ? *options.dx : Number{engine.decor.range(50, 125)};

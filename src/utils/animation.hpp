@@ -24,6 +24,9 @@ void shake(Tweens& tweens, Node& node, float count, Millis time, const Props& de
 void sway(Tweens& tweens, Node& node, Millis time, const Props& deltas, Callback onDone = {},
           const Owner* owner = nullptr);
 
+/// Swells the object for a moment, and ends at a scale of 1.
+void pulse(Tweens& tweens, Node& node);
+
 struct ThrowOptions {
     Millis time = 600ms;
     std::optional<int> dir;    ///< -1 or 1; by default either.

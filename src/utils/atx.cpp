@@ -1,5 +1,6 @@
 #include "utils/atx.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/engine.hpp"
 #include "utils/ui/sheetRegistry.hpp"
 
@@ -31,7 +32,9 @@ bool holdsMatch(std::string_view text, std::string_view pattern) {
 void Atx::load(std::string_view image, std::string folder) {
     const bool known =
         std::any_of(atlases_.begin(), atlases_.end(), [&](const Atlas& atlas) { return atlas.folder == folder; });
-    if (!known) atlases_.push_back({std::move(folder), ImageSheet{engine_, image}});
+    if (known) return;
+    log_.debug("tx+", withoutImageExtension(image), image, folder);
+    atlases_.push_back({std::move(folder), ImageSheet{engine_, image}});
 }
 
 Picture Atx::frame(std::string_view path) {
@@ -55,6 +58,13 @@ Picture Atx::lookUp(std::string_view path) const {
 Picture Atx::fill(std::string_view path) {
     const Picture picture = frame(path);
     return picture ? picture : engine_.pictures.load(path);
+}
+
+Image& Atx::rect(Group& parent, std::string_view path, std::optional<Vec2> size) {
+    const Picture picture = fill(path);
+    const Vec2 shown = size.value_or(picture.size);
+    if (frames_.contains(path)) log_.debug("irect:tx ->", path, shown.x, "x", shown.y);
+    return parent.add<Image>(picture, shown);
 }
 
 std::vector<std::string> Atx::search(std::string_view path, const std::vector<std::string>& patterns) const {

@@ -5,6 +5,8 @@
 #include "umbo/device.hpp"
 #include "utils/upgrade.hpp"
 
+#include <fmt/core.h>
+
 namespace tilepop {
 namespace {
 
@@ -15,8 +17,8 @@ constexpr std::array gameplayTracks{"game1", "game2"};
 
 }  // namespace
 
-Audio::Audio(Engine& engine, const umbo::Device& device)
-    : engine_{engine}, outputLatency_{device.platform("android") ? androidLatency : Millis{}} {
+Audio::Audio(Engine& engine, const umbo::Device& device, umbo::Log& log)
+    : engine_{engine}, log_{log}, outputLatency_{device.platform("android") ? androidLatency : Millis{}} {
     engine.mixer.masterVolume(1);
     engine.mixer.reserveChannels(musicChannels);
 
@@ -39,15 +41,25 @@ Audio::SoundHandler Audio::loadSound(JsonView entry) {
     SoundHandler handler{.limit = entry["limit"].integer().value_or(0),
                          .threshold = Millis{entry["threshold"].number().value_or(0)}};
     for (const JsonView url : entry["urls"].isArray() ? entry["urls"].items() : std::vector{entry["url"]}) {
-        if (auto sound = engine_.mixer.loadSound(url.text().value_or(""))) handler.variants.push_back(std::move(sound));
+        const std::string path = url.text().value_or("");
+        if (auto sound = engine_.mixer.loadSound(path)) {
+            handler.variants.push_back(std::move(sound));
+        } else {
+            printMissing("path", path);
+        }
     }
     return handler;
+}
+
+void Audio::printMissing(std::string_view kind, std::string_view name) {
+    log_.print(fmt::format("ERROR: {} [{}] doesn't exist!", kind, name));
 }
 
 std::optional<int> Audio::play(std::string_view name, const SoundOptions& options) {
     if (!soundOn_) return std::nullopt;
     const auto found = sounds_.find(name);
     if (found == sounds_.end()) {
+        printMissing("sound", name);
         engine_.diagnostics.reportMissing("sound", name);
         return std::nullopt;
     }
@@ -87,6 +99,7 @@ void Audio::stop(int channel) {
 bool Audio::preloadMusic(std::string_view name) {
     const auto found = tracks_.find(name);
     if (found == tracks_.end()) {
+        printMissing("music", name);
         engine_.diagnostics.reportMissing("music", name);
         return false;
     }
@@ -111,7 +124,9 @@ void Audio::playMusic(std::string_view name, const MusicOptions& options) {
 
 void Audio::playGameplayMusic(const MusicOptions& options) {
     lastGameplayTrack_ = pickOtherThan(lastGameplayTrack_, gameplayTracks.size());
-    playMusic(gameplayTracks[*lastGameplayTrack_], options);
+    const std::string_view track = gameplayTracks[*lastGameplayTrack_];
+    log_.print(track);
+    playMusic(track, options);
 }
 
 void Audio::stopMusic() {

@@ -16,7 +16,8 @@ class JsonView;
 class Sound;
 namespace umbo {
 class Device;
-}
+class Log;
+}  // namespace umbo
 
 struct SoundOptions {
     std::optional<Millis> delay;
@@ -34,7 +35,7 @@ public:
     std::function<void(bool on)> onSoundSwitch;
     std::function<void(bool on)> onMusicSwitch;
 
-    Audio(Engine& engine, const umbo::Device& device);
+    Audio(Engine& engine, const umbo::Device& device, umbo::Log& log);
 
     /// The channel, when it started at once. A sound at its limit, or too soon after its last start, is skipped.
     std::optional<int> play(std::string_view name, const SoundOptions& options = {});
@@ -77,12 +78,14 @@ private:
     };
 
     SoundHandler loadSound(JsonView entry);
+    void printMissing(std::string_view kind, std::string_view name);
     std::optional<int> start(SoundHandler& sound, int loops);
     int pickOtherThan(std::optional<int> last, int count);
     float audibleVolume() const { return musicOn_ ? musicVolume_ : 0; }
     void applyMusicVolume();
 
     Engine& engine_;
+    umbo::Log& log_;
     Millis outputLatency_;
     std::map<std::string, SoundHandler, std::less<>> sounds_;
     std::map<std::string, Track, std::less<>> tracks_;

@@ -1,6 +1,7 @@
 #include "utils/pex.hpp"
 
 #include "engine/engine.hpp"
+#include "umbo/log.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -70,9 +71,12 @@ ParticleParams parse(std::string_view text) {
     return params;
 }
 
-ParticleParams load(Engine& engine, std::string_view path, std::string_view texture) {
+ParticleParams load(Engine& engine, umbo::Log& log, std::string_view path, std::string_view texture) {
     const auto text = engine.files.read(Folder::resources, path);
-    if (!text) engine.diagnostics.reportMissing("particles", path);
+    if (!text) {
+        log.print(std::string{path} + " not found");
+        engine.diagnostics.reportMissing("particles", path);
+    }
     ParticleParams params = parse(text.value_or(""));
     if (!texture.empty()) params.textureFileName = texture;
     return params;

@@ -1,6 +1,29 @@
 #include "utils/ui.hpp"
 
+#include "umbo/utf8.hpp"
+#include "umbo/value.hpp"
+
 namespace tilepop {
+namespace {
+
+void logGeometry(const umbo::Logger& log, const ScreenGeometry& screen) {
+    using umbo::Params;
+    const auto sides = [](const auto& box) {
+        return Params{{"left", box.left}, {"top", box.top}, {"right", box.right}, {"bottom", box.bottom}};
+    };
+    const SafeArea& area = screen.AS;
+    Params fields{{"width", area.width},
+                  {"height", area.height},
+                  {"cx", area.cx},
+                  {"cy", area.cy},
+                  {"cc", std::vector<umbo::Value>{area.cx, area.cy}},
+                  {"margin", sides(area.margin)}};
+    fields.merge(sides(area));
+    log.debug("XY WH", screen.originX, screen.originY, screen.contentWidth, screen.contentHeight);
+    log.debug("AS", umbo::Value{fields}.dump());
+}
+
+}  // namespace
 
 Ui::Ui(Engine& host, umbo::Device& hostDevice, umbo::Log& hostLog)
     : ScreenGeometry{host.screen},
@@ -13,12 +36,23 @@ Ui::Ui(Engine& host, umbo::Device& hostDevice, umbo::Log& hostLog)
       platformID{device.platformID()},
       suffix{host.screen.highResolution() ? "@2x" : ""},
       LOC{device, log, host.diagnostics},
-      audio{host, device},
+      audio{host, device, log},
       fonts{platformID, platform},
       sheets{host},
-      atx{host, sheets},
+      atx{host, log, sheets},
       cubeSheet{host},
-      skeletons{host} {}
+      skeletons{host} {
+    log.print("-= CURRENT PLATFORM: " + platform + " =-");
+    logGeometry(log.px("utils.vo"), *this);
+}
+
+std::string Ui::upper(std::string_view text) {
+    return umbo::utf8::upper(text);
+}
+
+std::string Ui::lower(std::string_view text) {
+    return umbo::utf8::lower(text);
+}
 
 Group& Ui::createGroup(Group& parent, const GroupOptions& options) {
     Group& group = parent.add();

@@ -78,6 +78,9 @@ public:
     CubeSheet cubeSheet;
     Skeletons skeletons;
 
+    static std::string upper(std::string_view text);
+    static std::string lower(std::string_view text);
+
     Group& createGroup(Group& parent, const GroupOptions& options = {});
 
     /// The frame of a registered sheet, else the loose file. One that is missing is reported and shows nothing.
@@ -105,6 +108,7 @@ public:
     SkeletonObject& skeletonObject(Group& parent, SkeletonAssetPtr data, const SkeletonOptions& options) {
         return skeletons.create(parent, std::move(data), options);
     }
+    static void removeSkeleton(const Handle<SkeletonObject>& object) { object.kill(); }
     void destroyAllSkeletons(std::optional<std::string_view> groupId = {}) { skeletons.destroyAll(groupId); }
 };
 

@@ -1,11 +1,17 @@
 #include "utils/upgrade.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/json.hpp"
 #include "umbo/core.hpp"
+#include "umbo/log.hpp"
 #include "umbo/utf8.hpp"
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 
 namespace tilepop {
 namespace {
@@ -18,6 +24,14 @@ std::optional<int> asInt(std::string_view text) {
     const auto number = umbo::wholeNumber(text);
     if (!number || std::abs(*number) > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(*number);
+}
+
+std::optional<double> asDecimal(const std::string& text) {
+    // `strtod` alone would read "0x10" as one number.
+    if (text.find_first_not_of("0123456789.+- ") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    return *end == '\0' ? std::optional{number} : std::nullopt;
 }
 
 /// Takes the leading digits off `text`.
@@ -81,6 +95,32 @@ std::vector<int> paramsSplit(std::string_view text) {
         if (!takeGroup(rest, numbers)) rest.remove_prefix(1);
     }
     return numbers.empty() ? sepsplitNumbers(text) : numbers;
+}
+
+SplitNumbers split(std::string_view text) {
+    for (const char separator : {':', ',', 'x', '~'}) {
+        std::vector<double> numbers;
+        for (const std::string& part : sepsplit(text, separator)) {
+            if (const auto number = asDecimal(part)) numbers.push_back(*number);
+        }
+        if (!numbers.empty()) return {numbers, separator};
+    }
+    return {};
+}
+
+std::string formatSeconds(std::chrono::seconds time) {
+    const auto ofDay = static_cast<std::time_t>((time % 24h).count());
+    std::tm parts{};
+    gmtime_r(&ofDay, &parts);
+    std::ostringstream text;
+    text << std::put_time(&parts, "%X");
+    return text.str();
+}
+
+void print_class(umbo::Log& log, JsonView record) {
+    for (const auto& [key, value] : record.members()) {
+        log.print(std::string{key} + '\t' + value.text().value_or(value.dump()));
+    }
 }
 
 std::optional<int> find_uchar(std::string_view text, std::string_view character, int start) {

@@ -73,8 +73,7 @@ VoGroup& Vo::group(Group& parent, const VoOptions& options) const {
 }
 
 Image& Vo::image(Group& parent, const VoOptions& options) const {
-    const Picture picture = ui_.atx.fill(options.image);
-    return place(parent.add<Image>(picture, options.size.value_or(picture.size)), options);
+    return place(ui_.atx.rect(parent, options.image, options.size), options);
 }
 
 Image& Vo::irect(Group& parent, VoOptions options) const {

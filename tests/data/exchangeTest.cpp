@@ -195,5 +195,24 @@ TEST_F(Exchange, TournamentsAnswerTheCallerBeforeTheListeners) {
     EXPECT_THAT(posted(), ElementsAre("cList?t=star"));
 }
 
+TEST_F(Exchange, AResetForgetsTheServersDocuments) {
+    replies["configs"] = R"({"config": {"v": 3, "data": {"heart": {"max": 9}}}})";
+    logIn();
+    ASSERT_EQ(data->cfg().heart.max, 9);
+    data->reset();
+    EXPECT_EQ(data->cfg().heart.max, 5);
+}
+
+TEST_F(Exchange, ASocialLoginThatCannotStartIsAnsweredAndStaysWished) {
+    std::vector<bool> answers;
+    const auto ask = [&] { data->fbConnect(owner, [&](bool loggedIn) { answers.push_back(loggedIn); }); };
+    ask();
+    replies["connect"] = R"({"uid": 7, "token": "t", "api": "fb", "connected": "device,fb"})";
+    logIn();
+    ask();
+    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    EXPECT_EQ(data->fbConnect(), FbWish::always);
+}
+
 }  // namespace
 }  // namespace tilepop

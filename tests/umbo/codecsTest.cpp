@@ -1,5 +1,6 @@
 #include "umbo/core.hpp"
 #include "umbo/net.hpp"
+#include "umbo/tables.hpp"
 #include "umbo/utf8.hpp"
 #include "umbo/value.hpp"
 #include "umbo/xmime.hpp"
@@ -16,6 +17,21 @@ TEST(Array, SplitKeepsEmptyParts) {
     EXPECT_THAT(Array::split(""), ElementsAre(""));
     EXPECT_THAT(Array::split("a.*b.c", ".*"), ElementsAre("a", "b.c"));
     EXPECT_THAT(Array::split("a,b", ""), ElementsAre("a,b"));
+}
+
+TEST(Tables, LaterMapsWinAndFilteredItemsKeepTheirPlaces) {
+    const Value first = Params{{"a", 1}, {"b", 2}};
+    const Value merged = Object::assign({first, {}, Value{Params{{"b", 3}, {"c", 4}}}});
+    EXPECT_EQ(merged.dump(), R"({"a":1,"b":3,"c":4})");
+    const auto isOdd = [](JsonView value, auto...) { return value.integer().value() % 2 == 1; };
+    EXPECT_THAT(Object::keys(Value{Object::filter(merged, isOdd)}), ElementsAre("a", "b"));
+
+    const Value numbers = List{1, 2, 3};
+    EXPECT_EQ(Value{Array::filter(numbers, isOdd)}.dump(), "[1,null,3]");
+    List joined = Array::concat({numbers, Value{Object::values(first)}, {}, numbers});
+    EXPECT_EQ(Array::shift(joined).integer(), 1);
+    EXPECT_EQ(Array::pop(joined).integer(), 2);
+    EXPECT_EQ(Value{joined}.dump(), "[2,3,1]");
 }
 
 TEST(Net, EncodesAllButLettersAndDigits) {

@@ -1,6 +1,7 @@
 #include "umbo/device.hpp"
 
 #include "hosts/headless/headlessHost.hpp"
+#include "umbo/tables.hpp"
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,14 @@ TEST_F(DeviceTest, MuteFlagsActOnLoggersThatExist) {
     system.info = imaginaryDevice(DeviceKind::android);
     logger.debug("on", true);
     EXPECT_THAT(system.log, ElementsAre("WARNING: [main]\tn\t2\tnil", "[main] on true"));
+}
+
+TEST_F(DeviceTest, ADumpIndentsWhatIsNested) {
+    system.log.clear();
+    Object::dump(log, Value{Params{{"a", List{"x"}}}}, "top");
+    const std::string rule(30, '-');
+    EXPECT_THAT(system.log, ElementsAre("top { " + rule, "  a : list", "\ta { " + rule, "\t  1 : x (string)",
+                                        "\ta } " + rule, "top } " + rule));
 }
 
 TEST(Version, IsComparedByComponents) {

@@ -60,5 +60,18 @@ TEST_F(Gate, AListenerThatLeavesSkipsNobody) {
     EXPECT_EQ(heard, "abb");
 }
 
+TEST(GateMembers, AreThoseWhoseOwnersLive) {
+    EventGate gate;
+    Scope owner;
+    gate.listen<int>(owner, [](int number) { return number > 0; });
+    gate.handle<int>(owner, [](int) { return true; });
+    EXPECT_EQ(gate.listeners<int>().at(0)(-1), false);
+    EXPECT_EQ(gate.handler<int>()(0), true);
+
+    owner.reset();
+    EXPECT_TRUE(gate.listeners<int>().empty());
+    EXPECT_FALSE(gate.handler<int>());
+}
+
 }  // namespace
 }  // namespace tilepop::umbo

@@ -2,6 +2,7 @@
 #include "utils/animation.hpp"
 #include "utils/complexSem.hpp"
 #include "utils/pex.hpp"
+#include "utils/saveFiles.hpp"
 #include "utils/semaphore.hpp"
 #include "utils/upgrade.hpp"
 
@@ -28,6 +29,28 @@ TEST(Splitting, EmptyPartsAndWordsVanish) {
     EXPECT_THAT(sepsplit("|a||bc|", '|'), ElementsAre("a", "bc"));
     EXPECT_THAT(sepsplitNumbers("1a23"), ElementsAre(1, 2, 3));
     EXPECT_THAT(sepsplitNumbers("10.x.7", '.'), ElementsAre(10, 7));
+}
+
+TEST(Splitting, TheFirstSeparatorThatYieldsANumberHolds) {
+    const std::tuple<const char*, std::vector<double>, char> cases[] = {
+        {"12:05", {12, 5}, ':'}, {"0x10", {0, 10}, 'x'}, {"1.5~2", {1.5, 2}, '~'}, {"7", {7}, ':'}, {"no", {0}, '+'}};
+    for (const auto& [text, numbers, pattern] : cases) {
+        EXPECT_EQ(split(text).numbers, numbers) << text;
+        EXPECT_EQ(split(text).pattern, pattern) << text;
+    }
+}
+
+TEST(Texts, SecondsAreATimeOfDay) {
+    EXPECT_EQ(formatSeconds(25h + 62s), "01:01:02");
+}
+
+TEST(SaveFiles, AValueIsKeptInBase64) {
+    Toolkit kit;
+    SaveData(kit.device, jsonOf("[1]"), "slot", "2");
+    EXPECT_EQ(loadData(kit.device, "slot2.orv"), "WzFd");
+    EXPECT_EQ(LoadData(kit.device, "slot", "2").dump(), "[1]");
+    removeFile(kit.device, "slot2.orv");
+    EXPECT_FALSE(LoadData(kit.device, "slot", "2").exists());
 }
 
 TEST(Splitting, SearchCountsCharactersOfEveryLength) {
@@ -163,6 +186,16 @@ TEST(Animation, AShakeLeavesTheObjectAsItFoundItHoweverItEnds) {
     EXPECT_EQ(done, 3);
     EXPECT_EQ(object.x, 7);
     EXPECT_EQ(object.rotation, 0);
+}
+
+TEST(Animation, APulseSwellsAndSettles) {
+    Toolkit kit;
+    Group& object = kit.stage.add();
+    pulse(kit.engine.tweens, object);
+    kit.wait(190ms);
+    EXPECT_NEAR(object.xScale, 1.2, 0.01);
+    kit.wait(200ms);
+    EXPECT_EQ(object.xScale, 1);
 }
 
 TEST(Animation, AThrowRisesFallsAndReturnsToItsHeight) {

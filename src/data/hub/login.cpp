@@ -101,7 +101,8 @@ void Data::fbConnect(FbWish wish) {
 }
 
 void Data::fbConnect(const Owner& owner, Connection::Outcome outcome) {
-    const bool mustWaitForServer = !connected() && !fb().isConnected();
+    // Only a device login leads to a social one. Without it the caller would wait for an answer that never comes.
+    const bool mustWaitForServer = !connection_.canLink() && !fb().isConnected();
     const Connection::Outcome later = mustWaitForServer ? nullptr : outcome;
 
     storeFbWish(FbWish::always);

@@ -39,8 +39,8 @@ void Data::qapi(std::string method, Params params, const Owner& owner, OnReply c
     if (cnt() == 0) qnext();
 }
 
-void Data::qnext() {
-    if (!connected() || queue_.empty()) return;
+bool Data::qnext() {
+    if (!connected() || queue_.empty()) return false;
 
     const Request request = std::move(queue_.front());
     queue_.pop_front();
@@ -50,6 +50,7 @@ void Data::qnext() {
         callback(reply);
         for (const Request& unsent : dropped) unsent.callback(Reply::disconnected());
     });
+    return true;
 }
 
 }  // namespace tilepop
