@@ -1,6 +1,7 @@
 #include "umbo/device.hpp"
 
 #include "engine/engine.hpp"
+#include "umbo/bridge.hpp"
 #include "umbo/core.hpp"
 
 #include <fmt/core.h>
@@ -19,9 +20,16 @@ std::string_view nameOf(Folder folder) {
     return names[static_cast<std::size_t>(folder)];
 }
 
+constexpr std::array eventNames{"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
+
 std::string_view nameOf(AppEvent event) {
-    constexpr std::array names{"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
-    return names[static_cast<std::size_t>(event)];
+    return eventNames[static_cast<std::size_t>(event)];
+}
+
+std::optional<AppEvent> eventNamed(const std::optional<std::string>& name) {
+    const auto found = std::find(eventNames.begin(), eventNames.end(), name.value_or(""));
+    if (found == eventNames.end()) return std::nullopt;
+    return static_cast<AppEvent>(found - eventNames.begin());
 }
 
 std::optional<std::string> unlessEmpty(const std::string& text) {
@@ -47,10 +55,13 @@ bool versionAtLeast(std::string_view version, std::string_view required) {
 
 Device::Device(Engine& engine, Log& log) : engine_{engine}, log_{log.px("umbo.device")} {
     engine_.events.listen<AppEvent>(*this, [this](AppEvent event) { relay(event); });
+    if (PageScripts* page = engine.system.page()) bridge_ = std::make_unique<Bridge>(*page, "umbo_device_js");
 }
 
+Device::~Device() = default;
+
 std::string Device::platform() const {
-    return isSimulator() ? "simulator" : osID();
+    return isSimulator() ? "simulator" : engine_.system.device().platformName;
 }
 
 bool Device::isSimulator() const {
@@ -58,23 +69,28 @@ bool Device::isSimulator() const {
 }
 
 std::string Device::osID() const {
+    if (bridge_) return bridge_->call("osID").text().value_or("");
     return engine_.system.device().platformName;
 }
 
 std::string Device::platformID() const {
+    if (bridge_) return osID() + ":" + browserID().value_or("");
     return isSimulator() ? "simulator:" + osID() : osID();
 }
 
 std::optional<std::string> Device::browser() const {
+    if (bridge_) return bridge_->call("browser").text();
     log_.warning("browser is not available on this platform");
     return std::nullopt;
 }
 
 std::optional<std::string> Device::browserID() const {
-    return browser();
+    return bridge_ ? bridge_->call("browserID").text() : browser();
 }
 
 std::string Device::id() {
+    if (bridge_) return bridge_->call("id").text().value_or("");
+
     const DeviceInfo& info = engine_.system.device();
     if (info.simulator) return simulatorId();
 
@@ -145,6 +161,24 @@ bool Device::fileSave(std::string_view text, std::string_view name, Folder folde
 
 void Device::fileRemove(std::string_view name) {
     if (hasPath("removeFile", name, Folder::documents)) engine_.files.remove(Folder::documents, name);
+    if (bridge_) bridge_->call("_storageRemove", name);
+}
+
+std::optional<std::string> Device::dataLoad(std::string_view name) const {
+    if (auto stored = bridge_ ? bridge_->call("_storageLoad", name).text() : std::nullopt) return stored;
+    return fileLoad(name, Folder::documents);
+}
+
+bool Device::dataSave(std::string_view text, std::string_view name) {
+    if (!bridge_) return fileSave(text, name);
+    if (bridge_->call("_storageSave", name, text).flag() == true) return true;
+    log_.warning("dataSave:the browser's storage is full or forbidden", name);
+    return false;
+}
+
+Device& Device::storage(std::string_view fbAppId, std::string_view title) {
+    if (bridge_) bridge_->call("_storageDir", fbAppId.empty() ? title : fbAppId);
+    return *this;
 }
 
 JsonDocument Device::packagedDocument(std::string_view name) const {
@@ -179,12 +213,21 @@ void Device::download(std::string url, DownloadOptions options, const Owner& own
 }
 
 void Device::listen(const Owner& owner, std::function<void(AppEvent)> listener) {
-    listeners_.listen<AppEvent>(owner, std::move(listener));
+    if (!bridge_) {
+        listeners_.listen<AppEvent>(owner, std::move(listener));
+        return;
+    }
+    const auto hear = [listener = std::move(listener)](JsonView record) {
+        if (const auto event = eventNamed(record["type"].text())) listener(*event);
+    };
+    bridge_->call("listen", Bridge::listener(owner, hear));
 }
 
 void Device::relay(AppEvent event) {
     if (paused_) {
         log_.debug("event:[paused]", nameOf(event));
+    } else if (bridge_) {
+        bridge_->call("event", Params{{"type", nameOf(event)}});
     } else {
         listeners_.send(event);
     }

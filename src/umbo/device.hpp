@@ -12,6 +12,8 @@ class Engine;
 
 namespace tilepop::umbo {
 
+class Bridge;
+
 struct Language {
     std::string language;
     std::string country;
@@ -35,10 +37,12 @@ struct Download {
 /// True when `version` is at least `required`, or when either is empty. A component that is no number counts as 0.
 bool versionAtLeast(std::string_view version, std::string_view required);
 
-/// What the game asks about the device and its files, and the relay of application events.
+/// What the game asks about the device and its files, and the relay of application events. On the HTML5 build the
+/// identity, the browser's facts, the relay and the save files are those of the page's bridge `umbo_device_js`.
 class Device final : public Owner {
 public:
     Device(Engine& engine, Log& log);
+    ~Device();
 
     /// "simulator" (the desktop), "android", "ios" or "html5".
     std::string platform() const;
@@ -68,8 +72,10 @@ public:
     void fileRemove(std::string_view name);
 
     /// The save files of the player's data.
-    std::optional<std::string> dataLoad(std::string_view name) const { return fileLoad(name, Folder::documents); }
-    bool dataSave(std::string_view text, std::string_view name) { return fileSave(text, name); }
+    std::optional<std::string> dataLoad(std::string_view name) const;
+    bool dataSave(std::string_view text, std::string_view name);
+    /// Names the area of the browser's storage that holds them: after the social application, else after the title.
+    Device& storage(std::string_view fbAppId, std::string_view title);
 
     /// The packaged default document "streamingAssets/<name>.json". One that is missing reads as empty, and so does
     /// one that is not JSON, after an error line.
@@ -91,6 +97,7 @@ private:
 
     Engine& engine_;
     Logger log_;
+    std::unique_ptr<Bridge> bridge_;  // Null outside a page.
     Events listeners_;
     std::optional<std::string> devVersion_;
     std::string simulatorId_;

@@ -54,6 +54,8 @@ public:
     explicit Log(System& system) : system_{system} {}
 
     Log& setMute(const Mute& flags = {.d = true});
+    /// The same, and on the HTML5 build it tells the page's log too.
+    Log& mute(const Mute& flags = {.d = true});
 
     /// The loggers of a module.
     Logger px(std::string module);

@@ -4,8 +4,8 @@
 
 namespace tilepop::umbo {
 
-Store::Store(Engine& engine, Log& log)
-    : device_{engine.system.device()}, log_{log.px("umbo.store")}, api_{StoreAdapter::choose(engine, log_)} {
+Store::Store(Engine& engine, Log& log, Fb* fb)
+    : device_{engine.system.device()}, log_{log.px("umbo.store")}, api_{StoreAdapter::choose(engine, log, fb)} {
     if (!api_) {
         warnUnavailable();
         return;

@@ -21,7 +21,8 @@ public:
         Order order;  ///< Without `pack`.
     };
 
-    Store(Engine& engine, Log& log);
+    /// The HTML5 build sells through `fb`.
+    Store(Engine& engine, Log& log, Fb* fb = nullptr);
 
     /// Turns product ids by full pack id into local price texts by full pack id. It may never answer.
     void load(const StoreAdapter::Products& products, const Owner& owner, StoreService::OnPrices done);

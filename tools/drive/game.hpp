@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/sight.hpp"
+#include "hosts/common/sight.hpp"
 #include "hosts/headless/headlessHost.hpp"
 #include "hosts/standin/standIns.hpp"
 

@@ -7,6 +7,8 @@
 
 namespace tilepop {
 
+class PageScripts;
+
 /// What a host knows about the device. A fact it does not have is empty.
 struct DeviceInfo {
     bool simulator = true;               ///< True on the desktop.
@@ -50,6 +52,9 @@ public:
 
     /// While it is on, the host sends what is typed as `TextEvent`s and shows a keyboard where one is needed.
     virtual void textEntry(bool on) = 0;
+
+    /// The web page that the game runs in; null everywhere but on the HTML5 build.
+    virtual PageScripts* page() { return nullptr; }
 
     virtual void hideStatusBar() {}
     virtual SystemBars systemBars() const { return SystemBars::normal; }

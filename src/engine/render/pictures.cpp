@@ -32,6 +32,8 @@ Picture Pictures::load(std::string_view path) {
 }
 
 bool Pictures::exists(std::string_view path) const {
+    // A host may have brought only the picture set that the screen calls for.
+    if (screen_.highResolution() && files_.exists(Folder::resources, twinOf(path))) return true;
     return files_.exists(Folder::resources, path);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "umbo/core.hpp"
+#include "umbo/fb/pageFb.hpp"
+#include "umbo/store/fbStore.hpp"
 #include "umbo/store/simulatedStore.hpp"
 #include "umbo/xmime.hpp"
 
@@ -52,6 +54,7 @@ Params binaryReceipt(const Transaction& transaction, const StoreService&) {
 }
 
 constexpr StoreKind simulatorStore{.target = "none", .receipt = noReceipt};
+constexpr StoreKind canvasStore{.target = "fb", .receipt = noReceipt, .sellsSubscriptions = true};
 
 constexpr StoreKind phoneStores[] = {
     {.target = "amazon", .receipt = receiptAndUser, .startsLate = true},
@@ -61,10 +64,14 @@ constexpr StoreKind phoneStores[] = {
 
 }  // namespace
 
-std::unique_ptr<StoreAdapter> StoreAdapter::choose(Engine& engine, const Logger& log) {
+std::unique_ptr<StoreAdapter> StoreAdapter::choose(Engine& engine, Log& log, Fb* fb) {
+    const Logger logger = log.px("umbo.store");
     const DeviceInfo& device = engine.system.device();
     if (device.simulator) {
-        return std::make_unique<StoreAdapter>(simulatorStore, std::make_unique<SimulatedStore>(engine), log);
+        return std::make_unique<StoreAdapter>(simulatorStore, std::make_unique<SimulatedStore>(engine), logger);
+    }
+    if (auto* canvas = dynamic_cast<PageFb*>(fb)) {
+        return std::make_unique<StoreAdapter>(canvasStore, std::make_unique<FbStore>(*canvas, log), logger);
     }
 
     StoreService* service = engine.services.store;
@@ -72,7 +79,7 @@ std::unique_ptr<StoreAdapter> StoreAdapter::choose(Engine& engine, const Logger&
     for (const StoreKind& kind : phoneStores) {
         if (device.storeName != kind.target) continue;
         if (kind.startsLate || service->available(kind.target)) {
-            return std::make_unique<StoreAdapter>(kind, *service, log);
+            return std::make_unique<StoreAdapter>(kind, *service, logger);
         }
     }
     return nullptr;

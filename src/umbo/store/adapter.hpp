@@ -12,6 +12,7 @@ struct DeviceInfo;
 
 namespace tilepop::umbo {
 
+class Fb;
 struct StoreKind;
 
 /// A purchase service, spoken to in the manner of its store.
@@ -21,7 +22,7 @@ public:
     using Products = std::map<std::string, std::string>;
 
     /// The adapter for this device; null when it has no store.
-    static std::unique_ptr<StoreAdapter> choose(Engine& engine, const Logger& log);
+    static std::unique_ptr<StoreAdapter> choose(Engine& engine, Log& log, Fb* fb);
 
     StoreAdapter(const StoreKind& kind, StoreService& service, Logger log);
     /// For a store that is part of the game, not of the device.

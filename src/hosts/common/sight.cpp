@@ -1,4 +1,4 @@
-#include "drive/sight.hpp"
+#include "hosts/common/sight.hpp"
 
 #include "engine/display/container.hpp"
 #include "engine/display/image.hpp"
