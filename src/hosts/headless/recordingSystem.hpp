@@ -17,6 +17,7 @@ public:
     DeviceInfo info;
     /// Sends the log to standard error instead of keeping it in `log`.
     bool printsLog = false;
+    PageScripts* scripts = nullptr;  ///< With these it is a web page.
 
     std::vector<std::string> log;
     std::vector<std::string> openedURLs;
@@ -35,6 +36,7 @@ public:
     bool answerAlert(int button);
 
     const DeviceInfo& device() const override { return info; }
+    PageScripts* page() override { return scripts; }
     void print(std::string_view line) override;
     void openURL(const std::string& url) override { openedURLs.push_back(url); }
     void showAlert(const NativeAlert& alert, std::function<void(int button)> answer) override;

@@ -5,18 +5,18 @@
 
 namespace tilepop {
 
-/// The page's canvas. It follows the size of its element and outlives the loss of its WebGL context.
+/// The page's canvas. It is as large as the page makes it, and outlives the loss of its WebGL context.
 class Canvas {
 public:
-    static constexpr const char* selector = "#canvas";
-
-    /// Throws when the browser has no WebGL.
-    Canvas();
+    /// Null when the browser has no WebGL.
+    static std::unique_ptr<Canvas> open();
 
     Vec2 pixelSize() const;
     void draw(const Node& root, Screen& screen);
 
 private:
+    Canvas();
+
     DrawList list_;
     std::optional<Renderer> renderer_;  // None while the context is lost.
 };

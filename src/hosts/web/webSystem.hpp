@@ -1,29 +1,31 @@
 #pragma once
 
 #include "engine/ports/system.hpp"
+#include "umbo/bridge.hpp"
 
 namespace tilepop {
 
-class WebSystem final : public System {
+class WebSystem final : public System, public Owner {
 public:
-    WebSystem();
+    explicit WebSystem(PageScripts& page);
 
     const DeviceInfo& device() const override { return device_; }
+    PageScripts* page() override { return &page_; }
     void print(std::string_view line) override;
-    void openURL(const std::string& url) override;
+    void openURL(const std::string& url) override { system_.call("openURL", url); }
     /// The browser's own box: "OK" is the last button, and "Cancel" dismisses it.
     void showAlert(const NativeAlert& alert, std::function<void(int button)> answer) override;
     /// A page cannot close itself.
     void requestExit() override {}
-    /// This host reports no keys.
-    void textEntry(bool /*on*/) override {}
+    void textEntry(bool on) override { umbo::Bridge{page_, "keyboard"}.call("textEntry", on); }
 
-    /// Shows the alerts that were asked for. The host calls it between frames.
-    void runAlerts();
+    /// The address of the web server that the page came from.
+    std::string origin() const { return system_.call("origin").text().value_or(""); }
 
 private:
+    PageScripts& page_;
+    umbo::Bridge system_;
     DeviceInfo device_;
-    std::vector<std::pair<NativeAlert, std::function<void(int)>>> alerts_;
 };
 
 }  // namespace tilepop

@@ -1,0 +1,44 @@
+"use strict";
+
+/** What the page has to say itself, because the game cannot. */
+window.notices = (() => {
+  const texts = {
+    en: {
+      noWebGl: "Tilepop needs WebGL, which this browser lacks or has turned off.",
+      oldBrowser: "This browser is too old for Tilepop. Please update it.",
+      notLoaded: "The game could not be loaded. Check your connection and reload the page.",
+      crashed: "Something went wrong. Please reload the page.",
+      noStorage: "This browser's storage is full or turned off, so your progress may be lost when you leave.",
+    },
+    ru: {
+      noWebGl: "Для игры нужен WebGL, но в этом браузере его нет или он отключён.",
+      oldBrowser: "Этот браузер слишком старый для игры. Пожалуйста, обновите его.",
+      notLoaded: "Не удалось загрузить игру. Проверьте соединение и обновите страницу.",
+      crashed: "Что-то пошло не так. Пожалуйста, обновите страницу.",
+      noStorage: "Хранилище браузера заполнено или отключено: прогресс может пропасть, когда вы закроете игру.",
+    },
+  };
+  const said = texts[navigator.language.split("-")[0]] ?? texts.en;
+  const warningTime = 10000;
+  const warned = new Set();
+  const element = (id) => document.getElementById(id);
+
+  return {
+    /** Covers the game for good. */
+    fail(notice, reason) {
+      console.error("[page]", reason);
+      element("failure").textContent = said[notice];
+      element("bar").hidden = true;
+      element("cover").classList.remove("lifted");
+    },
+
+    /** Shows for a while, and only once. */
+    warn(notice) {
+      if (warned.has(notice)) return;
+      warned.add(notice);
+      element("warning").textContent = said[notice];
+      element("warning").hidden = false;
+      setTimeout(() => (element("warning").hidden = true), warningTime);
+    },
+  };
+})();

@@ -1,0 +1,61 @@
+#include "hosts/web/webHost.hpp"
+
+#include "hosts/web/probe.hpp"
+#include "hosts/web/webInput.hpp"
+
+#include <emscripten.h>
+
+namespace tilepop {
+namespace {
+
+using umbo::Bridge;
+
+constexpr const char* assetFolder = "/assets";
+constexpr Millis frameTime{1000.0 / 60};
+/// The browser's calls are not evenly spaced, and one that comes this early is still the next frame.
+constexpr Millis leeway = 4ms;
+
+}  // namespace
+
+WebHost::WebHost(std::unique_ptr<Canvas> canvas)
+    : canvas_{std::move(canvas)}, files_{FolderPaths::in("/documents", assetFolder)} {
+    EngineOptions options = App::engineOptions();
+    options.pixelSize = canvas_->pixelSize();
+    options.seed = freshSeed();
+
+    const Screen screen{options.screen, options.pixelSize};
+    display_.call("keepShape", screen.visible().width(), screen.visible().height());
+    Bridge{browser_, "loader"}.call("loadAssets", screen.highResolution() ? "assets@2x.pack" : "assets.pack",
+                                    assetFolder, Bridge::answer(*this, [this, options](JsonView) { start(options); }));
+}
+
+void WebHost::start(const EngineOptions& options) {
+    Engine& engine = engine_.emplace(Platform{clock_, files_, http_, system_, &speaker_}, options);
+    app_.emplace(engine, AppOptions{.server = system_.origin()});
+    engine.events.send(AppEvent::start);
+
+    forwardInput(browser_, engine, *this);
+    answerProbe(browser_, engine, *this);
+    Bridge{browser_, "system"}.call("listen", Bridge::listener(*this, [this](JsonView stage) { onLifecycle(stage); }));
+    emscripten_set_main_loop_arg([](void* host) { static_cast<WebHost*>(host)->frame(); }, this, 0, false);
+}
+
+void WebHost::frame() try {
+    // Sixty frames a second on a faster display too.
+    const Millis now = clock_.elapsed();
+    if (now + leeway < due_) return;
+    due_ = std::max(due_ + frameTime, now);
+
+    engine_->frame();
+    canvas_->draw(engine_->stage, engine_->screen);
+} catch (const std::exception& error) {
+    giveUp("crashed", error.what());
+}
+
+void WebHost::onLifecycle(JsonView stage) {
+    if (stage.text() == "shown") return engine_->events.send(AppEvent::resume);
+    engine_->input.cancelTouches();
+    engine_->events.send(stage.text() == "hidden" ? AppEvent::suspend : AppEvent::exit);
+}
+
+}  // namespace tilepop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/app.hpp"
+#include "engine/engine.hpp"
+#include "hosts/common/diskFiles.hpp"
+#include "hosts/common/steadyClock.hpp"
+#include "hosts/web/browser.hpp"
+#include "hosts/web/canvas.hpp"
+#include "hosts/web/fetchHttp.hpp"
+#include "hosts/web/webSpeaker.hpp"
+#include "hosts/web/webSystem.hpp"
+
+namespace tilepop {
+
+/// The game in a page. It has the page load the assets that its screen calls for, and starts when they are there.
+/// Its files lie in memory; the save files go to the browser's storage through `umbo::Device`.
+class WebHost final : public Owner {
+public:
+    explicit WebHost(std::unique_ptr<Canvas> canvas);
+
+private:
+    void start(const EngineOptions& options);
+    void frame();
+    void onLifecycle(JsonView stage);
+
+    std::unique_ptr<Canvas> canvas_;
+    Browser browser_;
+    umbo::Bridge display_{browser_, "display"};
+    SteadyClock clock_;
+    DiskFiles files_;
+    FetchHttp http_{browser_};
+    WebSystem system_{browser_};
+    WebSpeaker speaker_;
+    std::optional<Engine> engine_;
+    std::optional<App> app_;
+    Millis due_{};
+};
+
+}  // namespace tilepop
