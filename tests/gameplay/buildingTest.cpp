@@ -1,6 +1,6 @@
 #include "boardFixture.hpp"
 #include "core/gameplay/board/tutorial.hpp"
-#include "drive/sight.hpp"
+#include "hosts/common/sight.hpp"
 
 namespace tilepop {
 namespace {

@@ -1,5 +1,5 @@
 #include "boardFixture.hpp"
-#include "drive/sight.hpp"
+#include "hosts/common/sight.hpp"
 
 namespace tilepop {
 namespace {

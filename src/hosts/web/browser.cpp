@@ -3,8 +3,8 @@
 #include "umbo/value.hpp"
 
 #include <emscripten.h>
-#include <nlohmann/json.hpp>
 #include <utf8.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
