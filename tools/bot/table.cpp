@@ -8,7 +8,7 @@ namespace tilepop::bot {
 namespace {
 
 JsonDocument loadAssets(Ui& ui) {
-    ui.log.setMute();
+    ui.log.setMute({.d = true, .print = true});
     ui.LOC.set(ui.device.packagedDocument("locales"));
     registerSheets(ui);
     return loadConstants(ui).OBJ;

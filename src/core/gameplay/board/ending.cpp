@@ -3,7 +3,9 @@
 #include "core/gameplay/board.hpp"
 #include "core/gameplay/board/bonusTime.hpp"
 #include "core/gameplay/tasks.hpp"
+#include "umbo/value.hpp"
 #include "utils/ui.hpp"
+#include "utils/upgrade.hpp"
 
 namespace tilepop {
 namespace {
@@ -11,10 +13,10 @@ namespace {
 constexpr Millis pauseAfterLoss = 500ms;
 
 void logStats(const Board& board) {
-    const umbo::Logger log = board.ui.log.px("core.gameplay.board");
-    log.debug("---stats---");
-    for (const auto& [key, count] : board.stats()) log.debug(key, count);
-    log.debug("---stats---");
+    umbo::Log& log = board.ui.log;
+    log.print("---stats---");
+    print_class(log, umbo::Value{board.stats()});
+    log.print("---stats---");
 }
 
 }  // namespace
