@@ -272,6 +272,19 @@ TEST_F(Kinds, AThrowWithoutATargetOrAfterTheEndIsSkipped) {
     EXPECT_EQ(count("egg"), 0);
 }
 
+TEST_F(Kinds, AnEggThatComesDueWhileMovesAreOnOfferIsNotLost) {
+    play(besideRed("chicken.1", true), {.goals = {{"egg", 1}}, .moves = 1, .colors = {3}});
+    board().ending.onOutOfMoves = [] {};
+    move({3, 1});
+    ASSERT_TRUE(board().ending.isGameOver());
+    ASSERT_EQ(count("egg"), 0);
+    wait(2s);
+    EXPECT_TRUE(board().gate.isBlocked);
+    board().ending.continueWith(5);
+    settle();
+    EXPECT_EQ(count("egg"), 1);
+}
+
 TEST_F(Kinds, APigsBubbleOutlastsTheMoveThatMadeIt) {
     play(besideRed("pig.2", true), redWith("bubble", 5));
     move({3, 1});

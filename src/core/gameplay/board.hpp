@@ -30,7 +30,7 @@ struct BoardSetting {
     Group& foreground;
 };
 
-/// The playing field of one level, and the display group that it is drawn in. `buildBoard` makes one from a layout, and
+/// The playing field of one level, and the `mainGroup` that it is drawn in. `buildBoard` makes one from a layout, and
 /// `kill` ends it with everything that lives on it. The work is done by its parts; begin reading at `Gate`.
 class Board final : public Group {
 public:

@@ -86,8 +86,7 @@ bool Cell::breakAddOn(AddOn& addOn) {
 // Strikes.
 
 bool Cell::remove(Source source) {
-    AddOn* outermost = addOns_.empty() ? nullptr : addOns_.back();
-    if (outermost && outermost->onRemove() && breakAddOn(*outermost)) return false;
+    if (!addOns_.empty() && addOns_.back()->onRemove() && removeFirstAddon()) return false;
     return go_ && go_->remove({source, *this});
 }
 
@@ -101,8 +100,7 @@ void Cell::triggerNearRemove() {
 
 void Cell::onNearRemove(const Pop& pop) {
     if (nearRemoveIgnore_.isTaken(gate()) || isEmpty()) return;
-    AddOn* outermost = addOns_.empty() ? nullptr : addOns_.back();
-    if (outermost && outermost->onNearRemove(pop) && breakAddOn(*outermost)) return;
+    if (!addOns_.empty() && addOns_.back()->onNearRemove(pop) && removeFirstAddon()) return;
     if (go_ && !isBlocked()) go_->onNearRemove(pop);
 }
 

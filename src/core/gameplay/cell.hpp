@@ -89,6 +89,8 @@ private:
     void collectConnected(const PieceFilter& filter, CellMarks& marks, std::vector<GameObject*>& found) const;
     /// True when it was a blocking one.
     bool breakAddOn(AddOn& addOn);
+    /// The same for the outermost.
+    bool removeFirstAddon() { return breakAddOn(*addOns_.back()); }
 
     Handle<GameObject> go_;
     std::vector<AddOn*> addOns_;

@@ -62,10 +62,14 @@ bool GameObject::globalCountInc(std::optional<int> color, const FlightOptions& o
 
 void GameObject::taskCallback(Task& task, const FlightOptions& options) {
     if (traits_.taskFlying) {
-        animateFlying(task, board().taskFlying.stagger(traits_.deployDelayTime), options);
+        flyTowardsTask(task, options);
     } else {
         BoardObject::taskCallback(task, options);
     }
+}
+
+void GameObject::flyTowardsTask(Task& task, const FlightOptions& options) {
+    animateFlying(task, board().taskFlying.stagger(traits_.deployDelayTime), options);
 }
 
 void GameObject::animateFlying(Task& task, Millis wait, const FlightOptions& options) {

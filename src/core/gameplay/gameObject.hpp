@@ -88,6 +88,7 @@ private:
     friend class Cell;
 
     void setNode(Cell& cell);
+    void flyTowardsTask(Task& task, const FlightOptions& options);
 
     Traits traits_;
     Composite footprint_;

@@ -53,22 +53,22 @@ BonusTime::BonusTime(Board& board, Done done) : board_{board}, done_{std::move(d
 
 void BonusTime::playLogo() {
     Ui& ui = board_.ui;
-    SkeletonObject& logo = ui.loadSkeleton(*this, {.dir = "res/skeletons/icon/",
+    SkeletonObject& iconSkeleton = ui.loadSkeleton(*this, {.dir = "res/skeletons/icon/",
                                                    .name = "skeleton",
                                                    .x = ui.CC.x,
                                                    .y = ui.CC.y,
                                                    .scale = 0.5,
                                                    .animation = "intro",
                                                    .loop = false});
-    const Callback playOutro = [&ui, &logo] {
+    const Callback playOutro = [&ui, &iconSkeleton] {
         ui.audio.play("logo-end", {.delay = 100ms});
-        logo.setAnimationByName(0, "outro", false);
+        iconSkeleton.setAnimationByName(0, "outro", false);
     };
-    logo.onComplete = [this, &ui, &logo, playOutro](const std::string& animation) {
+    iconSkeleton.onComplete = [this, &ui, &iconSkeleton, playOutro](const std::string& animation) {
         if (animation == "intro") {
-            ui.timers.delay(500ms, logo, playOutro);
+            ui.timers.delay(500ms, iconSkeleton, playOutro);
         } else {
-            logo.kill();
+            iconSkeleton.kill();
             begin();
         }
     };

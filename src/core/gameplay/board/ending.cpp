@@ -40,7 +40,7 @@ void Ending::continueWith(int moves) {
 }
 
 void Ending::runGameEnd(bool won) {
-    if (state_ != State::playing && state_ != State::outOfMoves) return;
+    if (hasEnded()) return;
     state_ = won ? State::won : State::lost;
     board_.gate.isBlocked = true;
     call(onGameEnd);

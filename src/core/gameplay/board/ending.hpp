@@ -35,6 +35,8 @@ public:
 
     /// Also true while more moves are on offer.
     bool isGameOver() const { return state_ != State::playing; }
+    /// No offer can take the level up again.
+    bool hasEnded() const { return isGameOver() && state_ != State::outOfMoves; }
     bool isGameWon() const { return state_ == State::won; }
 
     /// The board has come to rest: ends the level if its goals are met or its moves spent.

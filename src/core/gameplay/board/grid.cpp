@@ -3,7 +3,7 @@
 namespace tilepop {
 
 void Grid::addCell(Board& board, GridPos pos) {
-    std::unique_ptr<Cell>& cell = columns_[pos.x - 1][pos.y - 1];
+    std::unique_ptr<Cell>& cell = nodeGrid_[pos.x - 1][pos.y - 1];
     cell = std::make_unique<Cell>(board, pos);
 
     const auto comesLater = [&cell](const Cell* other) { return other->index() > cell->index(); };

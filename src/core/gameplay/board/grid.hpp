@@ -17,7 +17,7 @@ public:
     void addCell(Board& board, GridPos pos);
 
     /// Null at a hole or off the board.
-    Cell* at(GridPos pos) const { return contains(pos) ? columns_[pos.x - 1][pos.y - 1].get() : nullptr; }
+    Cell* at(GridPos pos) const { return contains(pos) ? nodeGrid_[pos.x - 1][pos.y - 1].get() : nullptr; }
     /// Column by column from the left, each from the bottom.
     const std::vector<Cell*>& cells() const { return cells_; }
     /// Those that pass a test, in the same order.
@@ -35,7 +35,7 @@ public:
 
 private:
     Vec2 centre_;
-    std::array<std::array<std::unique_ptr<Cell>, gridSize>, gridSize> columns_;
+    std::array<std::array<std::unique_ptr<Cell>, gridSize>, gridSize> nodeGrid_;
     std::vector<Cell*> cells_;
     GridPos lowest_{gridSize, gridSize};
     GridPos highest_{1, 1};

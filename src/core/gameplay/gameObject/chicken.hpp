@@ -48,10 +48,7 @@ private:
     }
 
     void lay() {
-        Cell* target = pickTarget([](const Cell& cell) {
-            const Basic* cube = cell.goAs<Basic>();
-            return cube && !cube->notEmitting && !cell.isBlocked();
-        });
+        Cell* target = pickTarget(holdsFreeCube);
         if (!target) return;
 
         audio().play("chicken_pop", {.delay = 70ms});

@@ -57,7 +57,7 @@ private:
     }
 
     void shake() override {
-        tilepop::shake(tweens(), seat_.child(0), 2, 350ms, {.x = -10, .xScale = 0.2f, .yScale = 0.05f, .rotation = 2});
+        tilepop::shake(tweens(), seat_.child(0), 2, 350ms, {.x = -10, .xScale = 1.2f, .yScale = 1.05f, .rotation = 2});
     }
 
     Group& seat_;

@@ -34,13 +34,15 @@ private:
     static constexpr std::array skins{"YarnBlue", "YarnRed", "YarnGreen", "YarnYellow"};
     static constexpr Vec2 seats[]{{73, -63}, {5, -63}, {73, 10}, {5, 10}};
 
-    void onTaken(const Item& ball) override {
-        ball.art->setAnimationByName(0, "out", false);
-        if (!items_.empty()) return onNextComplete(*ball.art, ball.art->killer());
+    void onTaken(const Item& ball) override { removeYarn(*ball.art); }
+
+    void removeYarn(SkeletonObject& ball) {
+        ball.setAnimationByName(0, "out", false);
+        if (!items_.empty()) return onNextComplete(ball, ball.killer());
 
         gate().incBlocking();
         loseNode();
-        onNextComplete(*ball.art, [this] {
+        onNextComplete(ball, [this] {
             destroy(Counted::no);
             gate().decBlocking();
         });

@@ -36,8 +36,8 @@ ScoreBar::ScoreBar(Ui& ui)
 
 void ScoreBar::setThresholds(int piecesAsked, int moves) {
     const double forGoals = 190.0 * piecesAsked;
-    const double movesThatCount = piecesAsked > 0 ? std::max(moves, 0) : 0;
-    starsScores_ = {0, forGoals, forGoals + 70 * movesThatCount, forGoals + 100 * movesThatCount};
+    const double extraScore = piecesAsked > 0 ? 100.0 * std::max(moves, 0) : 0;
+    starsScores_ = {0, forGoals, forGoals + extraScore * 7 / 10, forGoals + extraScore};
 }
 
 int ScoreBar::starsFor(int score) const {

@@ -74,7 +74,10 @@ void Fan::combine(Cell& tapped, BonusType other) {
 void Fan::spin(std::optional<BonusType> leaves) {
     playOutBlocking("Spinner_1_Activation");
     timers().delay(400ms, *this, [this] { burst({"s" + std::to_string(*type)}); });
+    sameColorNodesIterator(leaves);
+}
 
+void Fan::sameColorNodesIterator(std::optional<BonusType> leaves) {
     const std::vector<Basic*> cubes = claimCubes();
     if (cubes.empty()) return;
     const Millis step = std::min(sweepTime / static_cast<double>(cubes.size()), longestStep);

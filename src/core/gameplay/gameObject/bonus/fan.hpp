@@ -17,8 +17,10 @@ private:
     void trigger() override;
     void combine(Cell& tapped, BonusType other) override;
 
-    /// The colour sweep; `leaves` is what it puts in the place of each cube.
+    /// `leaves` is what it puts in the place of each cube.
     void spin(std::optional<BonusType> leaves);
+    /// The colour sweep: its cubes take off one after another.
+    void sameColorNodesIterator(std::optional<BonusType> leaves);
     std::vector<Basic*> claimCubes();
 };
 

@@ -18,7 +18,7 @@ public:
         if (node().isBlocked()) return;
         const auto match =
             std::find_if(items_.begin(), items_.end(), [&](const Item& item) { return item.color == pop.color; });
-        if (match != items_.end()) take(match);
+        if (match != items_.end()) decStage(match);
     }
 
 protected:
@@ -36,11 +36,11 @@ protected:
 
 private:
     bool onRemove(const Hit& /*hit*/) final {
-        if (!items_.empty()) take(items_.begin() + random().range(0, static_cast<int>(items_.size()) - 1));
+        if (!items_.empty()) decStage(items_.begin() + random().range(0, static_cast<int>(items_.size()) - 1));
         return false;
     }
 
-    void take(typename std::vector<Item>::iterator which) {
+    void decStage(typename std::vector<Item>::iterator which) {
         const Item item = *which;
         items_.erase(which);
         onTaken(item);

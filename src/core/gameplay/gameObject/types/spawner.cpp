@@ -38,7 +38,8 @@ void Spawner::decStage() {
 }
 
 Cell* Spawner::pickTarget(const std::function<bool(const Cell&)>& isEligible) const {
-    if (board().ending.isGameOver()) return nullptr;
+    // It does throw behind the offer of more moves: the goal may need this very egg.
+    if (board().ending.hasEnded()) return nullptr;
     const std::vector<Cell*> eligible = board().grid.cellsWhere(isEligible);
     return eligible.empty() ? nullptr : random().pick(eligible);
 }

@@ -42,7 +42,7 @@ void Collapsible::collapseToNode(Cell& cell, float delay) {
     const float fromRow = isNew ? Falling::spawnRow + delay : static_cast<float>(node().pos.y);
     if (isNew) board().falling.track(*this, delay);
     if (!fall_) {
-        fall_ = Fall{.offset = 0, .speed = isNew ? dropInSpeed : 0};
+        fall_ = Fall{.offset = 0, .collapseSpeed = isNew ? dropInSpeed : 0};
         board().falling.add(*this, delay);
     }
     fall_->offset -= (fromRow - static_cast<float>(cell.pos.y)) * cellPitch;
@@ -54,8 +54,8 @@ bool Collapsible::updateCollapseDeltaTime(Seconds step) {
     if (isDestroyed() || !fall_) return true;
 
     const auto time = static_cast<float>(step.count());
-    fall_->speed = std::min(fall_->speed + gravity * time, topSpeed);
-    fall_->offset += fall_->speed * time + gravity * time * time / 2;
+    fall_->collapseSpeed = std::min(fall_->collapseSpeed + gravity * time, topSpeed);
+    fall_->offset += fall_->collapseSpeed * time + gravity * time * time / 2;
     y = std::min(fall_->offset, 0.f);
     return fall_->offset >= 0;
 }
@@ -63,7 +63,7 @@ bool Collapsible::updateCollapseDeltaTime(Seconds step) {
 void Collapsible::collapseAnimation() {
     if (isDestroyed() || !fall_) return;
 
-    const float force = std::exchange(fall_, std::nullopt)->speed / topSpeed;
+    const float force = std::exchange(fall_, std::nullopt)->collapseSpeed / topSpeed;
     tweens().cancel(*this);  // A wobble that began in the air would put it back there.
     y = 0;
     if (onCollapse()) return;

@@ -44,7 +44,7 @@ private:
 
     struct Fall {
         float offset;  ///< From its cell, so negative.
-        float speed;
+        float collapseSpeed;
     };
 
     /// One frame of the fall; true when that has ended.
