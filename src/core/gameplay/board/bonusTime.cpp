@@ -54,12 +54,12 @@ BonusTime::BonusTime(Board& board, Done done) : board_{board}, done_{std::move(d
 void BonusTime::playLogo() {
     Ui& ui = board_.ui;
     SkeletonObject& iconSkeleton = ui.loadSkeleton(*this, {.dir = "res/skeletons/icon/",
-                                                   .name = "skeleton",
-                                                   .x = ui.CC.x,
-                                                   .y = ui.CC.y,
-                                                   .scale = 0.5,
-                                                   .animation = "intro",
-                                                   .loop = false});
+                                                           .name = "skeleton",
+                                                           .x = ui.CC.x,
+                                                           .y = ui.CC.y,
+                                                           .scale = 0.5,
+                                                           .animation = "intro",
+                                                           .loop = false});
     const Callback playOutro = [&ui, &iconSkeleton] {
         ui.audio.play("logo-end", {.delay = 100ms});
         iconSkeleton.setAnimationByName(0, "outro", false);
