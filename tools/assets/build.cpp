@@ -2,6 +2,7 @@
 
 #include "assets/copies.hpp"
 #include "assets/fonts.hpp"
+#include "assets/levels/levelJobs.hpp"
 #include "assets/picture/pictureJobs.hpp"
 #include "assets/skeleton/skeletonJobs.hpp"
 #include "assets/sound/soundJobs.hpp"
@@ -17,6 +18,7 @@ RunSummary build(const Path& project, const RunOptions& options, Problems& probl
     planSkeletons(plan, kit);
     planPictures(plan, kit);
     planFonts(plan);
+    planLevels(plan);
     planCopies(plan);
 
     return run(plan, options);

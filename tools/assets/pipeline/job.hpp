@@ -26,7 +26,7 @@ struct Job {
 
 /// The jobs of one build. Each kind of asset has a function that adds its own; `build.cpp` lists them.
 struct Plan {
-    /// The folder that holds res/ and streamingAssets/.
+    /// The folder that holds res/, levels/ and streamingAssets/.
     Path project;
     Problems& problems;
     std::vector<Job> jobs;
