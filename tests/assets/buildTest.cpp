@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <unistd.h>
 
@@ -200,6 +201,40 @@ TEST_F(AssetBuildTest, ABrokenSourceIsNamedWithTheReasonAndTheRestIsBuilt) {
         EXPECT_THAT(problems, Contains(AllOf(testing::StartsWith(culprit + ": "), HasSubstr(reason))));
         EXPECT_TRUE(exists(output / "res/fine.png"));
     }
+}
+
+TEST_F(AssetBuildTest, LevelsBecomeLayoutsAndTutorials) {
+    write("streamingAssets/objects.json", R"({"ids": {"1": "basic", "5": "ice", "15": "box", "18": "bowls"}})");
+    write("levels/key.txt", "key * ?|ice");
+    write("levels/1.levels", R"(
+level Crates
+moves 12
+colors r g y
+goals 20 ?, all box.r, all bowls.g
+key 1 box.r1, 2 bowls.ggryg
+tap groups 1 1
+    . + + *
+    g 2 + _
+    r r 1 1
+)");
+    const std::string frozen = "level Frozen\nmoves 3\ncolors r g\ngoals 1 ice\nshow ice\n";
+    write("levels/2.levels", frozen + " ? *");
+    build();
+    ASSERT_THAT(problems, IsEmpty());
+
+    const Json layouts = Json::parse(built()["streamingAssets/layouts.json"]);
+    Json crates = layouts.at("1").at(0);
+    EXPECT_EQ(crates["e"][2], Json::parse("[1, 5, 6, 7, 8, 9]"));
+    crates.erase("e");
+    EXPECT_EQ(crates, Json::parse(R"({"scr": "Crates", "mvs": 12, "c": [1, 2, 6], "tsk": {"1.7": 20, "15.3": 2, "18.4": 3},
+        "1.3": [[1, 2]], "15.31": [[3, 4]], "1.4": [[], [1]], "18.44354": [[], [2]], "0": [[], [4]], "|5": [[], [], [4]]})"));
+    EXPECT_EQ(Json::parse(built()["streamingAssets/help.json"]), Json::parse(R"({
+        "1.1": {"title": "help.groups.title", "desc": "help.groups.desc", "toFront": [[1, 1], [2, 1]]},
+        "2.1": {"title": "help.ice.title", "desc": "help.ice.desc", "hl_addon": "ice"}})"));
+
+    write("levels/2.levels", frozen + " ? ?");
+    build();
+    EXPECT_THAT(problems, testing::ElementsAre(testing::StartsWith("levels/2.levels:4: ")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "boardFixture.hpp"
 
+#include "assets/levels/grid.hpp"
 #include "bot/invariants.hpp"
 #include "core/gameplay/gameObject/basic.hpp"
 #include "core/gameplay/gameObject/bonus/bomb.hpp"
@@ -7,10 +8,10 @@
 #include "core/gameplay/gameObject/bonus/line.hpp"
 #include "utils/upgrade.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace tilepop {
 namespace {
-
-constexpr std::string_view cubeLetters = "pbrgyw";
 
 std::string wordAt(const Rows& rows, GridPos pos) {
     if (pos.y > std::ssize(rows)) return ".";
@@ -34,7 +35,7 @@ void placeBonusOf(std::string_view word, Cell& cell) {
 
 std::string wordFor(const Cell& cell) {
     if (cell.isEmpty()) return "_";
-    if (const auto* cube = cell.goAs<Basic>()) return {cubeLetters[cube->color() - 1]};
+    if (const auto* cube = cell.goAs<Basic>()) return {assets::colorLetters[cube->color() - 1]};
     if (const auto* line = cell.goAs<Line>()) return line->dir() == Direction::horizontal ? "H" : "V";
     if (const auto* fan = cell.goAs<Fan>()) return "F." + std::to_string(*fan->type);
     return cell.goAs<Bomb>() ? "B" : std::string{cell.go()->name()};
@@ -42,36 +43,22 @@ std::string wordFor(const Cell& cell) {
 
 }  // namespace
 
-LevelLayout::Part BoardTest::partOf(const std::string& word) const {
-    if (word == "_" || word == "+" || isBonus(word)) return {.id = "0"};
-    if (word == "?") return partOf("basic");
-    if (word.size() == 1) return partOf("basic." + std::to_string(cubeLetters.find(word) + 1));
-
-    const std::vector<std::string> parts = sepsplit(word, '.');
-    const std::string text = parts.size() > 1 ? parts[1] : "";
-    for (const auto& [id, kind] : OBJ["ids"].members()) {
-        if (kind.text() == parts[0]) return {std::string{id}, text, paramsSplit(text)};
-    }
-    throw std::invalid_argument{"no kind is called " + word};
-}
-
 LevelLayout BoardTest::layoutOf(const Rows& rows, const Rules& rules) const {
-    LevelLayout layout{.mvs = rules.moves, .colors = rules.colors};
-    for (const auto& [key, amount] : rules.goals) layout.goals.push_back({key, partOf(key), amount});
-
-    // From the top right, so that a large piece comes after the cells that it covers.
-    for (int y = gridSize; y >= 1; --y) {
-        for (int x = gridSize; x >= 1; --x) {
-            const std::string word = wordAt(rows, {x, y});
-            if (word == ".") {
-                layout.holes.push_back({x, y});
-                continue;
-            }
-            const std::vector<std::string> parts = sepsplit(word, '|');
-            LevelLayout::Placement placement{.key = word, .piece = partOf(parts[0]), .cells = {{x, y}}};
-            for (std::size_t i = 1; i < parts.size(); ++i) placement.addons.push_back(partOf(parts[i]));
-            layout.placements.push_back(std::move(placement));
+    assets::Grid grid;
+    for (const std::string& row : rows) {
+        std::vector<std::string> words = sepsplit(row, ' ');
+        for (std::string& word : words) {
+            if (isBonus(word)) word.replace(0, word.find('|'), "_");
         }
+        grid.addRow(words);
+    }
+
+    LevelLayout layout = LevelLayout::read(JsonDocument{grid.layout(OBJ)});
+    layout.mvs = rules.moves;
+    layout.colors = rules.colors;
+    for (const auto& [name, amount] : rules.goals) {
+        const assets::Thing goal = assets::Thing::read(name);
+        layout.goals.push_back({name, {goal.id(OBJ), goal.params, paramsSplit(goal.params)}, amount});
     }
     return layout;
 }

@@ -6,14 +6,9 @@
 
 namespace tilepop {
 
-/// The rows of a board from the top down; the last is row 1, and its first word is column 1. All else is holes.
+/// The rows of a board from the top down, in the words of the level files ("assets/levels/grid.hpp") and these:
 ///
-///     p b r g y w     a purple, blue, red, green, yellow or beige cube
-///     ?               a random cube
-///     .  _  +         a hole; a cell that starts empty; one that a large piece covers from its lower left
 ///     H V B F.3       a horizontal or a vertical line, a bomb, a fan with its colour
-///     box.32          any kind by name, with its parameters
-///     r|ice|cage      add-ons follow the piece
 using Rows = std::vector<std::string>;
 
 struct Rules {
@@ -56,7 +51,6 @@ protected:
     void TearDown() override;
 
 private:
-    LevelLayout::Part partOf(const std::string& word) const;
     LevelLayout layoutOf(const Rows& rows, const Rules& rules) const;
 };
 

@@ -1,232 +1,234 @@
 #include "bot/judge.hpp"
 
-#include "core/gameplay/addon/cloudGroup.hpp"
+#include "bot/sketch.hpp"
 #include "core/gameplay/board.hpp"
-#include "core/gameplay/gameObject/basic.hpp"
-#include "core/gameplay/gameObject/bonus/line.hpp"
-#include "core/gameplay/gameObject/bowls.hpp"
-#include "core/gameplay/gameObject/jar.hpp"
-#include "core/gameplay/gameObject/sausage.hpp"
-#include "core/gameplay/gameObject/types/spawner.hpp"
-#include "core/gameplay/gameObject/yarn.hpp"
-#include "core/gameplay/tasks.hpp"
-
-#include <set>
 
 namespace tilepop::bot {
 namespace {
 
-constexpr float goalPiece = 10;
-constexpr float goalCube = 5;
-constexpr float obstacle = 3;
-constexpr float plainCube = 0.3f;
-constexpr float underCase = 6;
+using Piece = Sketch::Piece;
+using Sort = Piece::Sort;
+using Places = std::vector<GridPos>;
 
-/// By `Basic::State` and by `BonusType`: what it is worth to have one on the board.
-constexpr float bonusInHand[] = {0, 14, 20, 30};
+/// For each cell that a piece of luggage sinks by.
+constexpr float underLuggage = 7;
+/// By `BonusType`: what it is worth to have one on the board.
+constexpr float bonusInHand[] = {0, 14, 18, 26};
 /// A bonus next to another promises a combination.
-constexpr float combinationInHand = 15;
+constexpr float combinationInHand = 12;
 /// With no more moves than this, bonuses are spent rather than kept.
 constexpr int endgameMoves = 3;
+/// How much the best move that a move leads to counts beside the move itself.
+constexpr float foresight = 0.7f;
 
-using Names = std::initializer_list<std::string_view>;
-const Names deafToPops{"basic", "bonus", "ironBox", "smallCan", "fishCan", "case", "smallCase"};
-const Names cases{"case", "smallCase"};
+constexpr GridPos sides[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-struct Supply {
-    std::string_view kind;
-    std::string_view throws;
-};
-
-constexpr Supply spawners[] = {{"chicken", "egg"}, {"fridge", "ice"}, {"penguin", "ice"}, {"pig", "bubble"}};
-
-bool isAnyOf(const GameObject* piece, Names names) {
-    return piece &&
-           std::any_of(names.begin(), names.end(), [piece](std::string_view name) { return piece->is_a(name); });
+const Places& wholeGrid() {
+    static const Places places = [] {
+        Places all;
+        for (int x = 1; x <= gridSize; ++x) {
+            for (int y = 1; y <= gridSize; ++y) all.push_back({x, y});
+        }
+        return all;
+    }();
+    return places;
 }
 
-bool answersPop(const Cell& cell, int color) {
-    if (cell.isEmpty()) return false;
-    if (cell.isBlocked()) return cell.addOns().back()->is_a("ice");
-    if (isAnyOf(cell.go(), deafToPops)) return false;
-    if (const auto* jar = cell.goAs<Jar>()) return jar->color().value_or(color) == color;
-    if (const auto* bowls = cell.goAs<Bowls>()) return bowls->holds(color);
-    if (const auto* yarn = cell.goAs<Yarn>()) return yarn->holds(color);
-    const int ownColor = cell.go()->type.value_or(0);
-    return ownColor == 0 || ownColor == color;
+std::optional<BonusType> bonusFor(std::size_t cubes) {
+    if (cubes >= 9) return BonusType::fan;
+    if (cubes >= 7) return BonusType::bomb;
+    return cubes >= 5 ? std::optional{BonusType::line} : std::nullopt;
 }
 
-/// False for a spawner that is spent, and for the middle of a sausage.
-bool feelsStrikes(const Cell& cell) {
-    if (const auto* spawner = cell.goAs<Spawner>()) return spawner->throwsLeft() > 0;
-    const auto* sausage = cell.goAs<Sausage>();
-    return !sausage || &sausage->endCell() == &cell;
+bool areAlike(const Piece& a, const Piece& b) {
+    return a.sort == b.sort && (a.sort == Sort::bonus || a.color == b.color);
 }
 
-std::set<int> colorsOfClouds(const Board& board) {
-    std::set<int> colors;
-    for (std::size_t i = 0; i < board.numChildren(); ++i) {
-        const auto* clouds = dynamic_cast<const CloudGroup*>(&board.child(i));
-        if (clouds && clouds->count() > 0) colors.insert(clouds->color());
-    }
-    return colors;
-}
+/// The groups that a tap would take: cubes in pairs or more, and any bonuses.
+std::vector<Places> groupsOn(const Sketch& sketch) {
+    std::vector<Places> groups;
+    std::bitset<(gridSize + 2) * (gridSize + 2)> seen;
+    const auto claim = [&](GridPos pos) {
+        const bool isFree = !seen[pos.x * (gridSize + 2) + pos.y];
+        seen.set(pos.x * (gridSize + 2) + pos.y);
+        return isFree;
+    };
 
-class Judge {
-public:
-    explicit Judge(Board& board) : board_{board} {
-        for (const Cell* cell : board.grid.cells()) hitWorth_[cell->index()] = worthOfHit(*cell);
-    }
-
-    std::vector<Move> moves() const {
-        std::vector<Move> found;
-        CellMarks seen;
-        for (Cell* cell : board_.grid.cells()) {
-            const auto* piece = seen.test(cell->index()) ? nullptr : cell->goAs<StateChanging>();
-            if (!piece || !takesTaps(*piece)) continue;
-
-            const std::vector<StateChanging*> group = piece->getSiblingsChain(seen);
-            if (piece->is_a("bonus")) {
-                found.push_back(bestTap(group, &Judge::worthOfFiring));
-            } else if (group.size() > 1) {
-                Move move = bestTap(group, &Judge::worthOfNewBonus);
-                move.worth += worthOfPopping(group);
-                found.push_back(move);
+    Places group;
+    for (const GridPos start : wholeGrid()) {
+        const Sketch::Square& square = sketch.at(start);
+        if (!(square.holds(Sort::cube) || square.holds(Sort::bonus)) || !claim(start)) continue;
+        group = {start};
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            for (const GridPos side : sides) {
+                const GridPos next = group[i] + side;
+                const bool joins = sketch.at(next).holds(square.piece->sort);
+                if (joins && areAlike(*sketch.at(next).piece, *square.piece) && claim(next)) group.push_back(next);
             }
         }
-        return found;
+        if (group.size() > 1 || square.holds(Sort::bonus)) groups.push_back(group);
+    }
+    return groups;
+}
+
+/// A tap as the bot imagines it, with rules that are near enough to the real ones.
+class Tap {
+public:
+    Tap(const Sketch& sketch, const Places& group, GridPos tapped) : sketch_{sketch}, group_{group}, tapped_{tapped} {
+        if (pieceAt(tapped).sort == Sort::cube) {
+            pop();
+        } else {
+            fire();
+        }
+    }
+
+    float worth() const { return worth_; }
+
+    Sketch outcome() const {
+        Sketch after = sketch_;
+        --after.movesLeft;
+        for (const GridPos pos : struck_) strike(after.at(pos));
+        for (const GridPos pos : group_) after.at(pos).piece.reset();
+        after.at(tapped_).piece = made_;
+        for (int x = 1; x <= gridSize; ++x) collapse(after, x);
+        return after;
     }
 
 private:
-    using Pieces = std::vector<StateChanging*>;
+    const Piece& pieceAt(GridPos pos) const { return *sketch_.at(pos).piece; }
 
-    bool takesTaps(const GameObject& piece) const {
-        return !piece.node().isBlocked() && !piece.isBlocked && !piece.isCollapsing() &&
-               board_.taps.allows(piece.node());
-    }
-
-    Move bestTap(const Pieces& group, float (Judge::*worthAt)(const Cell&, const Pieces&) const) const {
-        std::optional<Move> best;
-        for (const StateChanging* member : group) {
-            if (!takesTaps(*member)) continue;
-            const float worth = (this->*worthAt)(member->node(), group);
-            if (!best || worth > best->worth) best = Move{&member->node(), worth};
+    void pop() {
+        const int color = pieceAt(tapped_).color;
+        for (const GridPos pos : group_) {
+            hit(pos);
+            for (const GridPos side : sides) popBeside(pos + side, color);
         }
-        return *best;
+        if (const auto bonus = bonusFor(group_.size())) make(*bonus, color);
     }
 
-    // Single cells.
-
-    bool isWanted(std::string_view kind, std::optional<int> color = {}) const {
-        const std::vector<Task*>& goals = board_.tasks.tasks();
-        return std::any_of(goals.begin(), goals.end(),
-                           [&](const Task* goal) { return goal->spec.objName == kind && goal->accepts(color); });
+    void popBeside(GridPos pos, int color) {
+        const Sketch::Square& square = sketch_.at(pos);
+        if (!square.piece || !(square.isBlocked ? square.isIced : square.piece->answers[color])) return;
+        const bool isFirst = std::find(struck_.begin(), struck_.end(), pos) == struck_.end();
+        if (isFirst || (square.piece->countsEveryCube && !square.isBlocked)) hit(pos);
     }
 
-    float worthOf(const GameObject& piece) const {
-        if (piece.is_a("basic")) {
-            return isWanted("basic", piece.type) || cloudColors_.contains(*piece.type) ? goalCube : plainCube;
+    void make(BonusType bonus, int color) {
+        made_ = Piece{.sort = Sort::bonus, .color = color, .bonus = bonus, .falls = true};
+        if (sketch_.movesLeft <= 1) return;
+        const auto holdsBonus = [this](GridPos side) { return sketch_.at(tapped_ + side).holds(Sort::bonus); };
+        worth_ += bonusInHand[static_cast<int>(bonus)];
+        if (std::any_of(std::begin(sides), std::end(sides), holdsBonus)) worth_ += combinationInHand;
+    }
+
+    void fire() {
+        Places bonuses = group_;
+        std::stable_sort(bonuses.begin(), bonuses.end(),
+                         [this](GridPos a, GridPos b) { return pieceAt(a).bonus > pieceAt(b).bonus; });
+        const Piece& first = pieceAt(bonuses[0]);
+        for (const GridPos pos : wholeGrid()) {
+            if (bonuses.size() > 1 ? reaches(first.bonus, pieceAt(bonuses[1]).bonus, pos) : reaches(first, pos)) hit(pos);
         }
-        if (piece.is_a("bonus") || isAnyOf(&piece, cases)) return 0;
-        for (const auto& [kind, throws] : spawners) {
-            if (piece.name() == kind) return isWanted(throws) ? obstacle * 2 : 0;
-        }
-        if (isWanted(piece.name(), piece.type)) return goalPiece;
-        return piece.is_a("bucket") ? 0 : obstacle;
+        if (sketch_.movesLeft > endgameMoves) worth_ -= bonusInHand[static_cast<int>(first.bonus)] / 2;
     }
 
-    float worthOf(const AddOn& addOn) const {
-        if (addOn.is_a("cloud")) return 0;
-        return isWanted(addOn.name()) ? goalPiece : addOn.isBlocked() ? obstacle : 0;
+    bool reaches(const Piece& bonus, GridPos pos) const {
+        const GridPos step = pos - tapped_;
+        if (bonus.bonus == BonusType::line) return (bonus.direction == Direction::horizontal ? step.y : step.x) == 0;
+        if (bonus.bonus == BonusType::bomb) return std::abs(step.x) <= 1 && std::abs(step.y) <= 1;
+        return sketch_.at(pos).holds(Sort::cube) && pieceAt(pos).color == bonus.color;
     }
 
-    bool liesUnderCase(const Cell& cell) const {
-        for (int row = cell.pos.y + 1; row <= gridSize; ++row) {
-            const Cell* above = board_.grid.at({cell.pos.x, row});
-            if (above && above->go() && isAnyOf(above->go(), cases)) return isWanted(above->go()->name());
+    bool reaches(BonusType first, BonusType second, GridPos pos) const {
+        const int columns = std::abs(pos.x - tapped_.x);
+        const int rows = std::abs(pos.y - tapped_.y);
+        if (first == BonusType::fan) return true;  // Near enough, with any partner.
+        if (second == BonusType::bomb) return std::max(columns, rows) <= 3;
+        return std::min(columns, rows) <= (first == BonusType::bomb ? 1 : 0);
+    }
+
+    void hit(GridPos pos) {
+        const Sketch::Square& square = sketch_.at(pos);
+        if (!square.piece) return;
+        struck_.push_back(pos);
+        if (square.isBlocked || square.holds(Sort::cube) || square.holds(Sort::bonus)) worth_ += square.addOnWorth;
+        if (square.isBlocked) return;
+        worth_ += square.piece->worth;
+        if (!square.piece->nextWorth && liesUnderLuggage(pos)) worth_ += underLuggage;
+    }
+
+    bool liesUnderLuggage(GridPos pos) const {
+        while (++pos.y <= gridSize) {
+            if (sketch_.at(pos).holds(Sort::luggage)) return true;
         }
         return false;
     }
 
-    float worthOfHit(const Cell& cell) const {
-        float worth = cell.addOns().empty() ? 0 : worthOf(*cell.addOns().back());
-        if (cell.isBlocked() || cell.isEmpty() || !feelsStrikes(cell)) return worth;
-        if (wantsCases_ && liesUnderCase(cell)) worth += underCase;
-        return worth + worthOf(*cell.go());
-    }
-
-    // Groups of cubes.
-
-    float worthOfPopping(const Pieces& cubes) const {
-        CellMarks struck;
-        for (const StateChanging* cube : cubes) {
-            struck.set(cube->node().index());
-            for (const Cell* next : cube->node().neighbours()) {
-                if (next && answersPop(*next, *cube->type)) struck.set(next->index());
-            }
+    static void strike(Sketch::Square& square) {
+        // Only a cloud is blocking and worth nothing; it stays.
+        if (square.isBlocked && square.addOnWorth == 0) return;
+        square.addOnWorth = 0;
+        if (std::exchange(square.isBlocked, false) || !square.piece) return;
+        if (square.piece->nextWorth) {
+            square.piece->worth = *square.piece->nextWorth;
+        } else {
+            square.piece.reset();
         }
-        return worthOfHits([&struck](const Cell& cell) { return struck.test(cell.index()); });
     }
 
-    float worthOfNewBonus(const Cell& tapped, const Pieces& /*cubes*/) const {
-        const auto state = static_cast<std::size_t>(tapped.goAs<Basic>()->state());
-        if (state == 0 || board_.tasks.moves() <= 1) return 0;
-        const bool joinsAnother = !tapped.getNearby([](const GameObject& next) { return next.is_a("bonus"); }).empty();
-        return bonusInHand[state] + (joinsAnother ? combinationInHand : 0);
-    }
-
-    // Bonuses.
-
-    template <class Area>
-    float worthOfHits(Area isStruck) const {
-        float worth = 0;
-        for (const Cell* cell : board_.grid.cells()) {
-            if (isStruck(*cell)) worth += hitWorth_[cell->index()];
+    static void collapse(Sketch& sketch, int x) {
+        int floor = 1;
+        for (int y = 1; y <= gridSize; ++y) {
+            Sketch::Square& square = sketch.at({x, y});
+            if (!square.piece) continue;
+            if (square.isBlocked || !square.piece->falls) floor = y;
+            while (!sketch.at({x, floor}).exists) ++floor;
+            std::swap(sketch.at({x, floor++}).piece, square.piece);
         }
-        return worth;
     }
 
-    float worthOfFiring(const Cell& tapped, const Pieces& group) const {
-        std::vector<const Bonus*> bonuses;
-        for (const StateChanging* member : group) bonuses.push_back(static_cast<const Bonus*>(member));
-        std::stable_sort(bonuses.begin(), bonuses.end(), [](auto* a, auto* b) { return a->getType() > b->getType(); });
-
-        const Bonus& first = *bonuses[0];
-        const float worth =
-            bonuses.size() > 1 ? worthOfCombination(tapped.pos, first, bonuses[1]->getType()) : worthOfSingle(first);
-        const bool keepsBonuses = board_.tasks.moves() > endgameMoves;
-        return worth - (keepsBonuses ? bonusInHand[static_cast<int>(first.getType())] / 2 : 0);
-    }
-
-    float worthOfSingle(const Bonus& bonus) const {
-        return worthOfHits([&bonus, line = dynamic_cast<const Line*>(&bonus)](const Cell& cell) {
-            const GridPos step = cell.pos - bonus.node().pos;
-            if (line) return (line->dir() == Direction::horizontal ? step.y : step.x) == 0;
-            if (bonus.getType() == BonusType::bomb) return std::abs(step.x) <= 1 && std::abs(step.y) <= 1;
-            return cell.go_is_a("basic") && cell.go()->type == bonus.type;
-        });
-    }
-
-    float worthOfCombination(GridPos centre, const Bonus& first, BonusType second) const {
-        return worthOfHits([&](const Cell& cell) {
-            const int columns = std::abs(cell.pos.x - centre.x);
-            const int rows = std::abs(cell.pos.y - centre.y);
-            if (first.getType() == BonusType::fan) return true;  // Near enough, with any partner.
-            if (second == BonusType::bomb) return std::max(columns, rows) <= 3;
-            return std::min(columns, rows) <= (first.getType() == BonusType::bomb ? 1 : 0);
-        });
-    }
-
-    Board& board_;
-    std::set<int> cloudColors_ = colorsOfClouds(board_);
-    bool wantsCases_ = isWanted("case") || isWanted("smallCase");
-    std::array<float, gridSize * gridSize> hitWorth_{};
+    const Sketch& sketch_;
+    const Places& group_;
+    GridPos tapped_;
+    Places struck_;
+    std::optional<Piece> made_;
+    float worth_ = 0;
 };
+
+float bestWorthOn(const Sketch& sketch) {
+    float best = 0;
+    if (sketch.movesLeft == 0) return best;
+    for (const Places& group : groupsOn(sketch)) best = std::max(best, Tap{sketch, group, group.front()}.worth());
+    return best;
+}
+
+bool takesTaps(const Board& board, const Cell& cell) {
+    return !cell.go()->isBlocked && !cell.go()->isCollapsing() && board.taps.allows(cell);
+}
+
+std::optional<Move> bestTap(Board& board, const Sketch& sketch, const Places& group) {
+    const bool placeMatters = bonusFor(group.size()) || sketch.at(group.front()).holds(Sort::bonus);
+    std::optional<Move> best;
+    for (const GridPos pos : group) {
+        Cell& cell = *board.grid.at(pos);
+        if (!takesTaps(board, cell)) continue;
+        const Tap tap{sketch, group, pos};
+        const float worth = tap.worth() + foresight * bestWorthOn(tap.outcome());
+        if (!best || worth > best->worth) best = Move{&cell, worth};
+        if (!placeMatters) break;
+    }
+    return best;
+}
 
 }  // namespace
 
 std::vector<Move> judgeMoves(Board& board) {
-    return Judge{board}.moves();
+    const Sketch sketch = Sketch::of(board);
+    std::vector<Move> moves;
+    for (const Places& group : groupsOn(sketch)) {
+        if (const auto move = bestTap(board, sketch, group)) moves.push_back(*move);
+    }
+    return moves;
 }
 
 }  // namespace tilepop::bot

@@ -14,7 +14,8 @@ struct Move {
     float worth;
 };
 
-/// Every tap that would be a move right now, one for each group. It looks no further ahead than a player at a glance.
+/// Every tap that would be a move right now, one for each group. Like a player who takes care, it sees where the
+/// pieces will fall and what the next move could do then, but not which cubes will drop in.
 std::vector<Move> judgeMoves(Board& board);
 
 }  // namespace tilepop::bot

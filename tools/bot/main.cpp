@@ -1,4 +1,6 @@
 #include "app/app.hpp"
+#include "bot/campaign.hpp"
+#include "bot/chart.hpp"
 #include "bot/randomBoards.hpp"
 #include "bot/table.hpp"
 #include "bot/trial.hpp"
@@ -9,9 +11,11 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 namespace tilepop::bot {
 namespace {
@@ -21,14 +25,19 @@ constexpr int latestLeaving = 2400;
 
 struct Options {
     std::string layoutsFile;
+    std::string chartFile;
+    std::string shotsFolder;
     int first = 1;
     int last = std::numeric_limits<int>::max();
     int games = 100;
+    int threads = 1;
     std::optional<int> moves;
     Style style;
     bool leave = false;
     bool wholeGame = false;
     bool randomBoards = false;
+    bool campaign = false;
+    std::string language = "en";
 };
 
 void declare(CLI::App& program, Options& options) {
@@ -37,6 +46,8 @@ void declare(CLI::App& program, Options& options) {
     program.add_option("--from", options.first, "The first level");
     program.add_option("--to", options.last, "The last level");
     program.add_option("--games", options.games, "Games of each level")->check(CLI::PositiveNumber);
+    program.add_option("-j,--threads", options.threads, "Levels played side by side")->check(CLI::PositiveNumber);
+    program.add_option("--chart", options.chartFile, "Also draw the table, as an SVG file");
     program.add_option("--seed", options.style.seed, "Of the first game; the others count up from it");
     program.add_option("--careless", options.style.carelessness, "The share of moves made at random");
     program.add_option("--hurry", options.style.hurry, "The chance of a tap in each frame while the board is busy");
@@ -48,23 +59,30 @@ void declare(CLI::App& program, Options& options) {
         ->check(CLI::ExistingFile)
         ->excludes(whole);
     program.add_option("--moves", options.moves, "In place of each level's own")->excludes(whole);
+
+    CLI::Option* campaign =
+        program.add_flag("--campaign", options.campaign, "Play from a new save to the last level, through the menus");
+    program.add_option("--lang", options.language, "Of the game")->needs(campaign);
+    program.add_option("--shots", options.shotsFolder, "A folder for a picture of each level as it opens")
+        ->check(CLI::ExistingDirectory)
+        ->needs(campaign);
 }
 
-/// All levels, in the order they are played.
-std::vector<LevelLayout> readLevels(Table& table, const std::string& file) {
-    JsonDocument document = table.device.packagedDocument("layouts");
-    if (!file.empty()) {
-        std::ostringstream text;
-        text << std::ifstream{file}.rdbuf();
-        document = JsonDocument::parse(text.str()).value_or(JsonDocument{});
-    }
+JsonDocument readLayouts(const std::string& file) {
+    if (file.empty()) return Table{}.device.packagedDocument("layouts");
+    std::ostringstream text;
+    text << std::ifstream{file}.rdbuf();
+    return JsonDocument::parse(text.str()).value_or(JsonDocument{});
+}
 
-    std::vector<LevelLayout> levels;
-    for (int episode = 1; document[std::to_string(episode)].exists(); ++episode) {
-        for (const JsonView layout : document[std::to_string(episode)].items())
-            levels.push_back(LevelLayout::read(layout));
+std::vector<Measured> chosenLevels(const Options& options) {
+    const JsonDocument layouts = readLayouts(options.layoutsFile);
+    std::vector<Measured> chosen;
+    for (ListedLevel& level : listLevels(layouts)) {
+        level.layout.mvs = options.moves.value_or(level.layout.mvs);
+        if (level.number >= options.first && level.number <= options.last) chosen.push_back({std::move(level)});
     }
-    return levels;
+    return chosen;
 }
 
 Trial playInWholeGame(int level, const Style& style) {
@@ -80,54 +98,80 @@ Trial playInWholeGame(int level, const Style& style) {
     return trial;
 }
 
-/// What the games of one level came to.
-class Tally {
-public:
-    void add(const Trial& trial) {
-        if (!trial.outcome) return;
-        ++byStars_[trial.outcome->stars];
-        if (trial.outcome->won) movesToWin_.push_back(trial.movesMade);
-    }
-
-    static void printHeading() {
-        fmt::print("level  moves   won   1 star  2 stars  3 stars   moves to win: 10% 50% 90%\n");
-    }
-
-    void print(int level, int moves) {
-        std::sort(movesToWin_.begin(), movesToWin_.end());
-        const int wins = static_cast<int>(movesToWin_.size());
-        const auto percent = [](int part, int whole) { return whole > 0 ? 100 * part / whole : 0; };
-        const auto needed = [&](int share) { return wins > 0 ? movesToWin_[wins * share / 100] : 0; };
-        fmt::print("{:5}  {:5}  {:3}%  {:6}%  {:6}%  {:6}%  {:18} {:3} {:3}\n", level, moves,
-                   percent(wins, wins + byStars_[0]), percent(byStars_[1], wins), percent(byStars_[2], wins),
-                   percent(byStars_[3], wins), needed(10), needed(50), needed(90));
-    }
-
-private:
-    std::array<int, 4> byStars_{};
-    std::vector<int> movesToWin_;
-};
-
 /// Returns the number of games that went wrong.
-int playLevel(Table& table, int level, LevelLayout layout, const Options& options) {
-    layout.mvs = options.moves.value_or(layout.mvs);
-    Tally tally;
+int measure(Table& table, Measured& measured, const Options& options) {
+    const ListedLevel& level = measured.level;
     int faults = 0;
     Style style = options.style;
     for (int game = 0; game < options.games; ++game, ++style.seed) {
         if (options.leave) style.leaveAfter = Random{style.seed}.range(1, latestLeaving);
-        const Trial trial = options.wholeGame ? playInWholeGame(level, style) : playLayout(table, layout, style);
-        tally.add(trial);
+        const Trial trial =
+            options.wholeGame ? playInWholeGame(level.number, style) : playLayout(table, level.layout, style);
+        measured.tally.add(trial);
         if (trial.fault.empty()) continue;
-        fmt::print(stderr, "level {}, seed {}, move {}: {}\n", level, style.seed, trial.movesMade, trial.fault);
+        fmt::print(stderr, "level {}, seed {}, move {}: {}\n", level.number, style.seed, trial.movesMade, trial.fault);
         ++faults;
     }
-    tally.print(level, layout.mvs);
     return faults;
 }
 
-/// Returns the exit code.
-int playRandomBoards(Table& table, const Options& options) {
+/// Returns the number of things that went wrong or were missing.
+int measureAll(std::vector<Measured>& levels, const Options& options) {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<int> faults = 0;
+    const auto work = [&] {
+        Table table;
+        table.system.printsLog = true;
+        for (std::size_t i = next++; i < levels.size(); i = next++) faults += measure(table, levels[i], options);
+        faults += static_cast<int>(table.engine.diagnostics.missing().size());
+    };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < options.threads; ++i) workers.emplace_back(work);
+    for (std::thread& worker : workers) worker.join();
+    return faults;
+}
+
+// The three ways to run; each returns the exit code.
+
+int playLevels(const Options& options) {
+    std::vector<Measured> levels = chosenLevels(options);
+    if (levels.empty()) {
+        fmt::print(stderr, "there is no such level\n");
+        return 2;
+    }
+
+    const int faults = measureAll(levels, options);
+    fmt::print("{}", tableOf(levels));
+    if (!options.chartFile.empty() && !(std::ofstream{options.chartFile} << chartOf(levels) << std::flush)) {
+        fmt::print(stderr, "cannot write {}\n", options.chartFile);
+        return 2;
+    }
+    return faults == 0 ? 0 : 1;
+}
+
+int playThrough(const Options& options) {
+    drive::Game game{{.seed = options.style.seed, .language = options.language, .printsLog = true}};
+    const auto takeShot = [&](int level) {
+        if (options.shotsFolder.empty()) return;
+        const std::string file = fmt::format("{}/{:03}.png", options.shotsFolder, level);
+        if (!game.saveScreenshot(file)) fmt::print(stderr, "cannot write {}\n", file);
+    };
+    const auto printLine = [&data = game.app().shell().data](const CampaignReport& report) {
+        int boosters = 0;
+        for (const auto& [id, count] : data.powerups.values()) boosters += count;
+        fmt::print("{:5}  {:5}  {:5}  {:5}  {:5}  {:8}\n", report.levelsWon, report.games, report.waits, report.stars,
+                   data.get(udata::gold), boosters);
+    };
+
+    fmt::print("level  games  waits  stars   gold  boosters\n");
+    const CampaignReport report = playCampaign(game, {options.style, takeShot, printLine});
+    fmt::print(stderr, "{}", report.fault);
+    return report.fault.empty() ? 0 : 1;
+}
+
+int playRandomBoards(const Options& options) {
+    Table table;
+    table.system.printsLog = true;
     int faults = 0;
     for (std::uint64_t seed = options.style.seed; seed < options.style.seed + options.games; ++seed) {
         const std::string fault = playRandomBoard(table, seed);
@@ -141,22 +185,8 @@ int playRandomBoards(Table& table, const Options& options) {
 }
 
 int run(const Options& options) {
-    Table table;
-    table.system.printsLog = true;
-    if (options.randomBoards) return playRandomBoards(table, options);
-
-    const std::vector<LevelLayout> levels = readLevels(table, options.layoutsFile);
-    const int first = std::max(options.first, 1);
-    const int last = std::min(options.last, static_cast<int>(levels.size()));
-    if (first > last) {
-        fmt::print(stderr, "there is no such level\n");
-        return 2;
-    }
-
-    Tally::printHeading();
-    int faults = 0;
-    for (int level = first; level <= last; ++level) faults += playLevel(table, level, levels[level - 1], options);
-    return faults == 0 && table.engine.diagnostics.missing().empty() ? 0 : 1;
+    if (options.campaign) return playThrough(options);
+    return options.randomBoards ? playRandomBoards(options) : playLevels(options);
 }
 
 }  // namespace

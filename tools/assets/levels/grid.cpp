@@ -8,7 +8,6 @@ namespace tilepop::assets {
 namespace {
 
 using Content = Square::Content;
-using nlohmann::json;
 
 char digitFor(char letter) {
     if (letter == '?') return anyColor;
@@ -24,9 +23,11 @@ Content contentOf(std::string_view word) {
 }
 
 /// Empty for a square that the board fills by itself.
-std::string placementKey(const Square& square, const json& objects) {
+std::string placementKey(const Square& square, JsonView objects) {
     if (square.content == Content::hole) return "e";
-    std::string key = square.content == Content::empty ? "0" : "";
+    // The key of an add-on on a large piece must sort before the piece's: a cell that is taken gets no add-ons.
+    const bool isLeftFree = square.content == Content::covered && !square.addOns.empty();
+    std::string key = square.content == Content::empty || isLeftFree ? "0" : "";
     if (square.piece) key = square.piece->key(objects);
     for (const Thing& addOn : square.addOns) key += "|" + addOn.key(objects);
     return key;
@@ -53,9 +54,9 @@ Thing Thing::read(std::string_view word) {
     return thing;
 }
 
-std::string Thing::key(const json& objects) const {
-    for (const auto& [id, name] : objects.at("ids").items()) {
-        if (name == kind) return params.empty() ? id : id + "." + params;
+std::string Thing::id(JsonView objects) const {
+    for (const auto& [id, name] : objects["ids"].members()) {
+        if (name.text() == kind) return std::string{id};
     }
     throw std::invalid_argument{"no kind is called \"" + kind + "\""};
 }
@@ -93,14 +94,14 @@ std::vector<Grid::Spot> Grid::spots() const {
     return found;
 }
 
-json Grid::layout(const json& objects) const {
-    json layout = json::object();
+Json Grid::layout(JsonView objects) const {
+    Json layout = Json::object();
     for (int y = 1; y <= size; ++y) {
         for (int x = 1; x <= size; ++x) {
             const std::string key = placementKey(at({x, y}), objects);
             if (key.empty()) continue;
-            json& rows = layout[key];
-            while (std::ssize(rows) < y) rows.push_back(json::array());
+            Json& rows = layout[key];
+            while (std::ssize(rows) < y) rows.push_back(Json::array());
             rows.back().push_back(x);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json.hpp"
 
 #include <optional>
 #include <string>
@@ -17,8 +17,10 @@ constexpr char anyColor = '7';
 struct Thing {
     static Thing read(std::string_view word);
 
-    /// Its name in a layout, as in "15.31". `objects` is the piece catalogue; throws when that lacks the kind.
-    std::string key(const nlohmann::json& objects) const;
+    /// Its number in the piece catalogue; throws when that lacks the kind.
+    std::string id(JsonView objects) const;
+    /// Its name in a layout, as in "15.31".
+    std::string key(JsonView objects) const { return params.empty() ? id(objects) : id(objects) + "." + params; }
 
     std::string kind;
     /// With digits in place of the colour letters.
@@ -64,7 +66,7 @@ public:
     std::vector<Spot> spots() const;
 
     /// The holes and the placements of a level layout.
-    nlohmann::json layout(const nlohmann::json& objects) const;
+    Json layout(JsonView objects) const;
 
 private:
     std::vector<std::vector<Square>> rows_;

@@ -9,10 +9,9 @@
 namespace tilepop::assets {
 namespace {
 
-using nlohmann::json;
 
-json layoutOf(const LevelText& level, const json& objects) {
-    json layout = level.grid.layout(objects);
+Json layoutOf(const LevelText& level, JsonView objects) {
+    Json layout = level.grid.layout(objects);
     layout["mvs"] = level.moves;
     for (const auto& [thing, amount] : level.goals) {
         layout["tsk"][thing.key(objects)] = amount.value_or(supplyOf(thing, level.grid));
@@ -25,8 +24,8 @@ json layoutOf(const LevelText& level, const json& objects) {
     return layout;
 }
 
-json helpOf(const LevelText::Tutorial& tutorial, const Grid& grid) {
-    json help{{"title", "help." + tutorial.topic + ".title"}, {"desc", "help." + tutorial.topic + ".desc"}};
+Json helpOf(const LevelText::Tutorial& tutorial, const Grid& grid) {
+    Json help{{"title", "help." + tutorial.topic + ".title"}, {"desc", "help." + tutorial.topic + ".desc"}};
     if (tutorial.tap) {
         for (const auto [x, y] : groupAt(*tutorial.tap, grid)) help["toFront"].push_back({x, y});
     } else {
@@ -39,7 +38,7 @@ json helpOf(const LevelText::Tutorial& tutorial, const Grid& grid) {
 class Compiler {
 public:
     explicit Compiler(Plan& plan)
-        : plan_{plan}, objects_(json::parse(readFile(plan.project / "streamingAssets/objects.json"))) {}
+        : plan_{plan}, objects_(Json::parse(readFile(plan.project / "streamingAssets/objects.json"))) {}
 
     void addKey(const Path& file) {
         attempt(file, [&] { key_ = readKey(readFile(file)); });
@@ -48,7 +47,7 @@ public:
     /// Episodes are numbered in the order they are added.
     void addEpisode(const Path& file) {
         const std::string episode = std::to_string(layouts_.size() + 1);
-        layouts_[episode] = json::array();
+        layouts_[episode] = Json::array();
         attempt(file, [&] {
             for (const LevelText& level : readEpisode(readFile(file), key_)) {
                 attempt(file, [&] { addLevel(episode, level); });
@@ -64,7 +63,7 @@ public:
 private:
     void addLevel(const std::string& episode, const LevelText& level) {
         check(level);
-        json& levels = layouts_[episode];
+        Json& levels = layouts_[episode];
         levels.push_back(layoutOf(level, objects_));
         if (level.tutorial) help_[fmt::format("{}.{}", episode, levels.size())] = helpOf(*level.tutorial, level.grid);
     }
@@ -79,10 +78,10 @@ private:
     }
 
     Plan& plan_;
-    const json objects_;
+    const JsonDocument objects_;
     Key key_;
-    json layouts_ = json::object();
-    json help_ = json::object();
+    Json layouts_ = Json::object();
+    Json help_ = Json::object();
     bool isSound_ = true;
 };
 

@@ -15,6 +15,8 @@ public:
         gate().sem.addCallback(*this, "close", [this] { onTurnEnd(); });
     }
 
+    bool opened() const { return opened_; }
+
 private:
     void step() override { incState(); }
 
