@@ -240,8 +240,8 @@ TEST_F(Kinds, SpawnersSpendTheirThrowsAndStay) {
     for (const auto& [word, thrown, perMove] : spawners) {
         SCOPED_TRACE(word);
         const bool narrow = word == "fridge.3";
-        play({"r + " + std::string{narrow ? "." : "+"} + " . b b g g y y",  //
-              "r " + word + (narrow ? " ." : " +") + " . b b g g y y"},
+        play({"r + " + std::string{narrow ? "." : "+"} + " . b b g g y",  //
+              "r " + word + (narrow ? " ." : " +") + " . b b g g y"},
              redWith());
         const auto& spawner = *cell({2, 1}).goAs<Spawner>();
         move({2, 1});

@@ -29,7 +29,7 @@ public:
         : game_{game}, shell_{game.app().shell()}, options_{options}, style_{options.style} {}
 
     CampaignReport play() {
-        while (reachHomePage() && !game_.sees(shell_.ui.LOC("menu.nextcoming")) && playLevel()) continue;
+        while (reachHomePage() && !isAtTheEnd() && playLevel()) continue;
         for (const std::string& missing : game_.engine.diagnostics.missing()) fail("missing " + missing);
         return report_;
     }
@@ -38,6 +38,11 @@ private:
     bool fail(std::string_view reason) {
         report_.fault += fmt::format("level {}: {}\n", shell_.getCurrentLevel(), reason);
         return false;
+    }
+
+    bool isAtTheEnd() const {
+        const std::string caption = shell_.ui.LOC("menu.nextcoming");
+        return game_.sees(caption.substr(0, caption.find('\n')));
     }
 
     bool pressOnward() {

@@ -11,7 +11,7 @@ using Sort = Piece::Sort;
 using Places = std::vector<GridPos>;
 
 /// For each cell that a piece of luggage sinks by.
-constexpr float underLuggage = 7;
+constexpr float underLuggage = 12;
 /// By `BonusType`: what it is worth to have one on the board.
 constexpr float bonusInHand[] = {0, 14, 18, 26};
 /// A bonus next to another promises a combination.

@@ -150,7 +150,7 @@ int playLevels(const Options& options) {
 }
 
 int playThrough(const Options& options) {
-    drive::Game game{{.seed = options.style.seed, .language = options.language, .printsLog = true}};
+    drive::Game game{{.seed = options.style.seed, .language = options.language}};
     const auto takeShot = [&](int level) {
         if (options.shotsFolder.empty()) return;
         const std::string file = fmt::format("{}/{:03}.png", options.shotsFolder, level);

@@ -20,6 +20,8 @@ constexpr float goalPiece = 10;
 constexpr float goalCube = 4;
 constexpr float obstacle = 3;
 constexpr float plainCube = 0.2f;
+/// A goal with this many left counts double, and the last few count for more still.
+constexpr float homeStretch = 8;
 /// What only a blast can break is worth aiming for.
 constexpr float blastOnlyFactor = 2;
 /// Opening a ring box is of use only if the next move reaches it too.
@@ -72,26 +74,31 @@ public:
         const AddOn& addOn = *cell.addOns().back();
         square.isIced = addOn.is_a("ice");
         const bool isHarmless = !addOn.isBlocked() && !isWanted(addOn.name());
-        if (!addOn.is_a("cloud") && !isHarmless) square.addOnWorth = worthOf(addOn, isWanted(addOn.name()));
+        if (!addOn.is_a("cloud") && !isHarmless) square.addOnWorth = worthOf(addOn);
         return square;
     }
 
 private:
-    bool isWanted(std::string_view kind, std::optional<int> color = {}) const {
-        const std::vector<Task*>& goals = board_.tasks.tasks();
-        return std::any_of(goals.begin(), goals.end(),
-                           [&](const Task* goal) { return goal->spec.objName == kind && goal->accepts(color); });
+    /// 0 for what no open goal takes; else 1 or more.
+    float urgencyOf(std::string_view kind, std::optional<int> color = {}) const {
+        for (const Task* goal : board_.tasks.tasks()) {
+            if (goal->spec.objName == kind && goal->accepts(color)) return 1 + homeStretch / std::max(goal->count(), 1);
+        }
+        return 0;
     }
 
-    static float worthOf(const BoardObject& object, bool isWanted) {
-        return (isWanted ? goalPiece : obstacle) * (isAnyOf(object, blastOnly) ? blastOnlyFactor : 1);
+    bool isWanted(std::string_view kind) const { return urgencyOf(kind) > 0; }
+
+    float worthOf(const BoardObject& object, std::optional<int> color = {}) const {
+        const float worth = std::max(goalPiece * urgencyOf(object.name(), color), obstacle);
+        return isAnyOf(object, blastOnly) ? worth * blastOnlyFactor : worth;
     }
 
     Piece pieceOf(const GameObject& object, const Cell& cell) const {
         Piece piece{.color = object.type.value_or(0), .falls = cell.goAs<Collapsible>() != nullptr};
         if (object.is_a("basic")) {
             piece.sort = Piece::Sort::cube;
-            piece.worth = isWanted("basic", object.type) || cloudColors_[piece.color] ? goalCube : plainCube;
+            piece.worth = std::max(goalCube * urgencyOf("basic", object.type), cloudColors_[piece.color] ? goalCube : plainCube);
         } else if (const auto* bonus = cell.goAs<Bonus>()) {
             piece.sort = Piece::Sort::bonus;
             piece.bonus = bonus->getType();
@@ -116,11 +123,12 @@ private:
     float worthOfHit(const GameObject& object, const Cell& cell) const {
         if (const auto* spawner = cell.goAs<Spawner>()) {
             if (spawner->throwsLeft() == 0) return 0;
-            return isWanted(thrownBy.at(object.name())) ? goalPiece : -obstacle;
+            const float urgency = urgencyOf(thrownBy.at(object.name()));
+            return urgency > 0 ? goalPiece * urgency : -obstacle;
         }
-        if (object.is_a("bucket")) return isWanted("bucket") ? goalCube : 0;
+        if (object.is_a("bucket")) return goalPiece * urgencyOf("bucket");
         if (const auto* sausage = cell.goAs<Sausage>(); sausage && &sausage->endCell() != &cell) return 0;
-        return worthOf(object, isWanted(object.name(), object.type));
+        return worthOf(object, object.type);
     }
 
     const Board& board_;
