@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 namespace tilepop::assets {
 namespace {
@@ -226,7 +226,8 @@ tap groups 1 1
     Json crates = layouts.at("1").at(0);
     EXPECT_EQ(crates["e"][2], Json::parse("[1, 5, 6, 7, 8, 9]"));
     crates.erase("e");
-    EXPECT_EQ(crates, Json::parse(R"({"scr": "Crates", "mvs": 12, "c": [1, 2, 6], "tsk": {"1.7": 20, "15.3": 2, "18.4": 3},
+    EXPECT_EQ(crates,
+              Json::parse(R"({"scr": "Crates", "mvs": 12, "c": [1, 2, 6], "tsk": {"1.7": 20, "15.3": 2, "18.4": 3},
         "1.3": [[1, 2]], "15.31": [[3, 4]], "1.4": [[], [1]], "18.44354": [[], [2]], "0": [[], [4]], "|5": [[], [], [4]]})"));
     EXPECT_EQ(Json::parse(built()["streamingAssets/help.json"]), Json::parse(R"({
         "1.1": {"title": "help.groups.title", "desc": "help.groups.desc", "toFront": [[1, 1], [2, 1]]},

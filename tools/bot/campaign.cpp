@@ -19,8 +19,8 @@ constexpr int mostGlances = 40;
 constexpr int mostTries = 60;
 
 /// The captions that take a reward or lead on, in the order they are preferred. None of them costs anything.
-constexpr std::string_view onwardKeys[] = {"menu.continue", "menu.claim", "menu.open", "menu.gotit",
-                                           "menu.ok",       "menu.close"};
+constexpr std::string_view onwardKeys[] = {"menu.continue", "menu.claim", "menu.open",
+                                           "menu.gotit",    "menu.ok",    "menu.close"};
 constexpr std::string_view closeButton = "close-btn.png";
 
 class Campaign {

@@ -34,7 +34,8 @@ std::string rule(double from, double to, double percent, std::string_view stroke
 std::string axis(double right) {
     std::string svg;
     for (int percent = 0; percent <= 100; percent += 25) {
-        svg += rule(left, right, percent, "#ddd") + label(left - 6, yOf(percent) + 4, "end", fmt::format("{}%", percent));
+        svg +=
+            rule(left, right, percent, "#ddd") + label(left - 6, yOf(percent) + 4, "end", fmt::format("{}%", percent));
     }
     return svg;
 }

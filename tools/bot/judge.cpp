@@ -127,7 +127,8 @@ private:
                          [this](GridPos a, GridPos b) { return pieceAt(a).bonus > pieceAt(b).bonus; });
         const Piece& first = pieceAt(bonuses[0]);
         for (const GridPos pos : wholeGrid()) {
-            if (bonuses.size() > 1 ? reaches(first.bonus, pieceAt(bonuses[1]).bonus, pos) : reaches(first, pos)) hit(pos);
+            if (bonuses.size() > 1 ? reaches(first.bonus, pieceAt(bonuses[1]).bonus, pos) : reaches(first, pos))
+                hit(pos);
         }
         if (sketch_.movesLeft > endgameMoves) worth_ -= bonusInHand[static_cast<int>(first.bonus)] / 2;
     }

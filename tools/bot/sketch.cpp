@@ -98,7 +98,8 @@ private:
         Piece piece{.color = object.type.value_or(0), .falls = cell.goAs<Collapsible>() != nullptr};
         if (object.is_a("basic")) {
             piece.sort = Piece::Sort::cube;
-            piece.worth = std::max(goalCube * urgencyOf("basic", object.type), cloudColors_[piece.color] ? goalCube : plainCube);
+            piece.worth =
+                std::max(goalCube * urgencyOf("basic", object.type), cloudColors_[piece.color] ? goalCube : plainCube);
         } else if (const auto* bonus = cell.goAs<Bonus>()) {
             piece.sort = Piece::Sort::bonus;
             piece.bonus = bonus->getType();

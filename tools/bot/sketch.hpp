@@ -7,8 +7,8 @@
 
 namespace tilepop::bot {
 
-/// A board as the bot pictures it: plain values that it can copy and try a move on, with what it would give for a hit on
-/// each thing. One goal piece is worth about ten.
+/// A board as the bot pictures it: plain values that it can copy and try a move on, with what it would give for a hit
+/// on each thing. One goal piece is worth about ten.
 struct Sketch {
     /// By colour, from 1.
     using Colors = std::bitset<colorCount + 1>;

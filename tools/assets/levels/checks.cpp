@@ -45,7 +45,8 @@ int yieldOf(const Thing& thing, const Thing& goal) {
 
     // Each of a rack's bowls counts by itself.
     const std::string colors = thing.kind == "bowls" ? thing.params : thing.params.substr(0, 1);
-    return static_cast<int>(goal.params[0] == anyColor ? std::ssize(colors) : std::ranges::count(colors, goal.params[0]));
+    return static_cast<int>(goal.params[0] == anyColor ? std::ssize(colors)
+                                                       : std::ranges::count(colors, goal.params[0]));
 }
 
 bool isEndless(const Thing& goal, const LevelText& level) {
@@ -80,8 +81,8 @@ void checkGoals(const LevelText& level) {
 void checkThing(const Thing& thing, bool asAddOn, const LevelText& level) {
     const KindRules& rules = KindRules::of(thing);
     require((rules.role == Role::addOn) == asAddOn, "{} is {} add-on", thing.kind, asAddOn ? "no" : "an");
-    require(std::regex_match(thing.params, std::regex{std::string{rules.params}}), "{} cannot take the parameters \"{}\"",
-            thing.kind, thing.params);
+    require(std::regex_match(thing.params, std::regex{std::string{rules.params}}),
+            "{} cannot take the parameters \"{}\"", thing.kind, thing.params);
     if (thing.kind == "cloud") require(level.uses(thing.params[0]), "no cubes of the cloud's colour ever fall");
 }
 
@@ -94,8 +95,8 @@ void checkFootprint(Spot anchor, const Grid& grid, std::set<Spot>& covered) {
             if (Spot{x, y} == anchor) continue;
             const Square& square = grid.at({x, y});
             require(square.content != Content::hole, "the {} reaches into a hole", piece.kind);
-            require(square.content == Content::covered && covered.insert({x, y}).second, "the {} overlaps another piece",
-                    piece.kind);
+            require(square.content == Content::covered && covered.insert({x, y}).second,
+                    "the {} overlaps another piece", piece.kind);
             // Whether such an add-on is placed would depend on the order of the layout's keys.
             require(square.addOns.empty(), "an add-on lies on the {}", piece.kind);
         }

@@ -9,7 +9,6 @@
 namespace tilepop::assets {
 namespace {
 
-
 Json layoutOf(const LevelText& level, JsonView objects) {
     Json layout = level.grid.layout(objects);
     layout["mvs"] = level.moves;
