@@ -1,6 +1,6 @@
 #include "bot/sketch.hpp"
 
-#include "core/gameplay/addon/cloud.hpp"
+#include "core/gameplay/addon/cloudGroup.hpp"
 #include "core/gameplay/board.hpp"
 #include "core/gameplay/gameObject/bowls.hpp"
 #include "core/gameplay/gameObject/jar.hpp"
@@ -59,10 +59,9 @@ Colors answersOf(const GameObject& piece) {
 class Sketcher {
 public:
     explicit Sketcher(const Board& board) : board_{board} {
-        for (const Cell* cell : board.grid.cells()) {
-            for (const AddOn* addOn : cell->addOns()) {
-                if (const auto* cloud = dynamic_cast<const Cloud*>(addOn)) cloudColors_.set(cloud->color().value_or(0));
-            }
+        for (std::size_t i = 0; i < board.numChildren(); ++i) {
+            const auto* clouds = dynamic_cast<const CloudGroup*>(&board.child(i));
+            if (clouds && clouds->count() > 0) cloudColors_.set(clouds->color());
         }
     }
 

@@ -45,8 +45,7 @@ const Tile& tileFor(const Cell& cell) {
 
 void Cloud::setParams(const Params& params) {
     if (params.numbers.empty()) return;
-    color_ = std::clamp(params.get(1), 1, colorCount);
-    CloudGroup::ofColor(board(), *color_).insert(*this, params.get(2));
+    CloudGroup::ofColor(board(), std::clamp(params.get(1), 1, colorCount)).insert(*this, params.get(2));
 }
 
 void Cloud::onGameStart() {

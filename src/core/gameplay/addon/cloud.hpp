@@ -17,13 +17,8 @@ public:
     /// Fades out and frees its cell; the board waits for that.
     void lift();
 
-    /// Of the cubes that blow it away.
-    std::optional<int> color() const { return color_; }
-
 private:
     void drawTile();
-
-    std::optional<int> color_;
 };
 
 }  // namespace tilepop

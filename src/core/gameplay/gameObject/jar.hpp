@@ -30,9 +30,6 @@ public:
         }
     }
 
-    /// Of its jam; nothing while it is empty.
-    std::optional<int> color() const { return color_; }
-
 private:
     static constexpr std::array skins{"jamPurple", "jamBlue", "jamRed", "jamGreen", "jamYellow", "jamBeige"};
 

@@ -24,8 +24,6 @@ public:
         if ((pop.cell.pos - endCell().pos).steps() == 1 && nearRemoveIgnore_.take(gate())) decStage();
     }
 
-    Cell& endCell() const { return *footprint().nodes()[flipped_ ? fullLength - length_ : length_ - 1]; }
-
 private:
     static constexpr int fullLength = 4;
 

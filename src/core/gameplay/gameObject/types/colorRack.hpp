@@ -21,10 +21,6 @@ public:
         if (match != items_.end()) decStage(match);
     }
 
-    bool holds(int color) const {
-        return std::any_of(items_.begin(), items_.end(), [color](const Item& item) { return item.color == color; });
-    }
-
 protected:
     struct Item {
         int color;
