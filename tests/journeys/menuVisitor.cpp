@@ -1,6 +1,8 @@
 #include "menuVisitor.hpp"
 
 #include "app/app.hpp"
+#include "hosts/native/curlHttp.hpp"
+#include "umbo/core.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +37,9 @@ MenuVisitor::MenuVisitor(const drive::GameOptions& options, bool online)
     : Game{options},
       replies{{"connect", R"({"uid": 42, "token": "t", "api": "device", "connected": "device"})"}},
       shell{app().shell()},
-      data{shell.data} {
+      data{shell.data},
+      realServer_{!options.server.empty()} {
+    if (realServer_) replies = {{"configs", "{}"}};  // The small game stays as it is.
     if (online) http.responder = [this](const HttpRequest& request) { return serve(request); };
     EXPECT_TRUE(waitFor("events/gallery.png"));
     wait(1s);
@@ -46,7 +50,10 @@ MenuVisitor::~MenuVisitor() {
 }
 
 std::optional<HttpResponse> MenuVisitor::serve(const HttpRequest& request) const {
-    const auto reply = replies.find(request.url.substr(request.url.rfind('/') + 1));
+    const std::string method = request.url.substr(request.url.rfind('/') + 1);
+    if (held.contains(method)) return std::nullopt;
+    const auto reply = replies.find(method);
+    if (reply == replies.end() && realServer_) return CurlHttp::fetch(request);
     return ScriptedHttp::ok(reply == replies.end() ? R"({"error": "unknown"})" : reply->second);
 }
 
@@ -60,6 +67,21 @@ void MenuVisitor::pick(std::string_view name) {
 void MenuVisitor::winLevel(int stars) {
     shell.topUI.addStars(stars, data.level());
     EXPECT_TRUE(waitUntil([this] { return !shell.topUI.isBlocked(); }));
+}
+
+void MenuVisitor::answer(const std::string& method, const std::string& reply) {
+    EXPECT_TRUE(http.answer("/" + method, ScriptedHttp::ok(reply))) << method;
+    wait(500ms);
+}
+
+std::vector<std::string> MenuVisitor::sent(const std::string& method) const {
+    std::vector<std::string> bodies;
+    for (const HttpRequest& request : http.sentTo("/" + method)) {
+        std::vector<std::string> fields = umbo::Array::split(request.body, "&");
+        std::erase_if(fields, [](const std::string& field) { return field.starts_with("token="); });
+        bodies.push_back(umbo::Array::join(fields, "&"));
+    }
+    return bodies;
 }
 
 std::unique_ptr<MenuVisitor> MenuVisitor::restarted() const {

@@ -14,7 +14,7 @@ struct VisitOptions {
     std::string config = "{}";
     std::string layout = R"({"mvs": 1, "tsk": {"1.1": 99}})";  ///< Of every level.
     std::string help = "{}";
-    /// With it the player is logged in as number 42.
+    /// With it the player is logged in: as number 42, or on the real server that `game` names.
     bool online = false;
     drive::GameOptions game;
 };
@@ -22,8 +22,10 @@ struct VisitOptions {
 /// A player who walks through the menus of a game of three episodes with three levels each.
 class MenuVisitor : public drive::Game {
 public:
-    /// What the scripted server answers to each method. Any other gets an error.
+    /// What the scripted server answers to each method. Any other gets an error, or goes to the real server.
     std::map<std::string, std::string> replies;
+    /// The methods whose requests stay open until `answer`.
+    std::set<std::string> held;
 
     Shell& shell;
     Data& data;
@@ -45,6 +47,11 @@ public:
     /// Tells the home page what the top bar does when the stars of the current level have arrived.
     void winLevel(int stars);
 
+    /// Answers the oldest open request to a method, and lets what follows settle.
+    void answer(const std::string& method, const std::string& reply);
+    /// The parameters of each request to a method so far, without the token.
+    std::vector<std::string> sent(const std::string& method) const;
+
     /// The game as it would start from the files saved so far.
     std::unique_ptr<MenuVisitor> restarted() const;
     /// The gold and the boosters in those files.
@@ -54,6 +61,8 @@ private:
     MenuVisitor(const drive::GameOptions& options, bool online);
 
     std::optional<HttpResponse> serve(const HttpRequest& request) const;
+
+    const bool realServer_;
 };
 
 }  // namespace tilepop

@@ -88,6 +88,10 @@ ChallengeLine::ChallengeLine(Ui& ui, const ChallengeLineOptions& options)
 }
 
 void ChallengeLine::addPrize(Ui& ui, const std::string& kind, int amount, bool iam) {
+    if (kind == "chest") {  // Its amount only says which chest it is.
+        ui.createImageRect(*this, {.image = currencyIcon(kind), .x = 92, .y = -9, .width = 100, .height = 100});
+        return;
+    }
     const bool currency = kind == "gold" || kind == "heart";
     const std::string pad = fmt::format("res/menu/window/t-pad{}{}.png", currency ? "" : "1", ownMark(iam));
     ui.createImageRect(*this, {.image = pad, .x = 100, .y = -8, .width = 130, .height = 54});

@@ -42,7 +42,7 @@ struct ChallengeLineOptions {
 class ChallengeLine : public VoGroup {
 public:
     /// The width that each of the two names has.
-    static constexpr float nameRoom = 205;
+    static constexpr float nameRoom = 198;
 
     Label& name;
     Label& team;

@@ -26,6 +26,7 @@ ComposeWnd::ComposeWnd(Shell& shell, std::function<void(const std::string&)> sen
     : SimpleWnd{shell, {}}, send_{std::move(send)} {
     const VTeam kit{shell};
     Group& form = ui_.createGroup(content, {.x = ui_.AS.cx, .y = ui_.AS.cy - 150});
+    kit.panelBG(form, "window", {730, 380}, {.pos = {0, 28}});
     ui_.createText(form, {.text = ui_.LOC("team.chat.compose"), .y = -110, .size = 40, .w = 680});
     kit.panelBG(form, "chat-msg-a", {680, 140});
     input_ = &kit.input(form, {.pos = {0, -5}, .max = longestText, .width = 600, .submit = [this] { submit(); }});

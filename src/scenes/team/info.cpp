@@ -42,9 +42,9 @@ void CardScene::fill(const TeamView& view) {
 
     Group& window = newWindow(listed ? std::nullopt : std::optional{400 + band});
     window.insert(description);
-    addHeading(window, team, team.name, 430, "members");
+    addHeading(window, team, team.name, 415, "members");
     addStatistics(vo_.list(window, {.pos = {0, 230 + band}}), team);
-    addAction(window, view.me.status, 326 + band);
+    addAction(window, view.me.status, 329 + band);
     if (listed) fillRoster(addRoster(window, 370 + band), view);
 }
 
@@ -56,9 +56,9 @@ void CardScene::addStatistics(Group& plate, const TeamRecord& team) const {
             plate,
             {.text = value, .x = -45, .y = lineY, .size = size, .color = rgb(0xF8CF47), .align = byLeft, .w = 160});
     };
-    addLine("team.wins", team.wins, -31, 36);
-    addLine("team.helps", team.helps, 2, 26);
-    addLine("team.level", team.score, 32, 26);
+    addLine("team.wins", team.wins, -29, 36);
+    addLine("team.helps", team.helps, 4, 26);
+    addLine("team.level", team.score, 33, 26);
     addLevelBadge(plate, team.level, {170, 0});
     addPicture(plate, team.closed ? "info-lock-on" : "info-lock-off", {256, 0});
 }

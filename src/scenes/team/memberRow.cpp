@@ -45,7 +45,7 @@ MemberRow::MemberRow(Shell& shell, RowKind kind, const Member& member, const Tea
     if (style.rankX) addRank(style, member.rank, own);
 
     const bool leads = view.isOwner(member.uid);
-    if (leads) addPicture(*this, "list-leader", {nameLeft + 10, -2});
+    if (leads) addPicture(*this, "list-leader", {nameLeft + 8, -2});
     const float heartX = style.helpsX - 44;
     Label& name = ui_.createText(
         *this, {.x = nameLeft + (leads ? leaderMarkRoom : 0), .size = 30, .align = byLeft, .id = "name"});

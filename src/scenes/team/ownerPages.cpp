@@ -11,7 +11,7 @@ void OwnerPage::showList(const std::string& title, const TeamView& view, RowKind
                          const std::function<void(Group& row, Id player)>& equip) {
     constexpr int longestShown = 12;
     Group& window = newWindow();
-    addHeading(window, *view.team, title, 430, "members");
+    addHeading(window, *view.team, title, 415, "members");
     addMembers(addRoster(window, 176), 60, view, kind, longestShown, equip);
 }
 
