@@ -276,11 +276,10 @@ TEST_F(TeamPages, ThePriceIsPaidOnceAndComesBackUnlessTheTeamIsCreated) {
 TEST_F(TeamPages, WithoutThePriceTheShopOpensAndAPickedLevelIsSent) {
     player.data.set(udata::gold, 99);
     player.data.set(udata::level, 4);
-    int shops = 0;
-    player.shell.links.showShop = [&shops](const ShopRequest&) { ++shops; };
     fillInNewTeam();
     player.choose("team.create");
-    EXPECT_EQ(shops, 1);
+    EXPECT_TRUE(player.sees("buy-btn.png"));
+    player.choose("menu.close");
     EXPECT_THAT(player.sent("teamCreate"), IsEmpty());
 
     player.data.set(udata::gold, 100);
