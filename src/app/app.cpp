@@ -3,9 +3,10 @@
 #include "app/config.hpp"
 #include "app/launch.hpp"
 #include "app/pages.hpp"
+#include "app/boot.hpp"
+#include "app/texts.hpp"
 #include "core/shell.hpp"
 #include "core/windows/alert.hpp"
-#include "core/windows/shop.hpp"
 #include "data/purchase.hpp"
 #include "scenes/friends.hpp"
 #include "umbo/ads/main.hpp"
@@ -28,6 +29,12 @@ DataSettings dataSettings(const AppOptions& options) {
                                  .redirect = host + std::string{config::fbRedirectPath}}}};
 }
 
+Catalogues loadTables(Ui& ui) {
+    Catalogues catalogues = loadConstants(ui);
+    registerSheets(ui);
+    return catalogues;
+}
+
 }  // namespace
 
 /// Owns the services, in the order they start in, and ties the lower ones to the higher.
@@ -35,22 +42,23 @@ class App::Main : public Owner {
 public:
     Main(Engine& engine, const AppOptions& options)
         : engine_{engine},
-          log_{engine.system},
-          logger_{log_.setMute({.d = true, .i = true, .w = false, .e = false, .print = true}).px("main")},
-          device_{engine, log_},
-          ui_{engine, device_.storage(config::fbAppId, config::appName), log_},
+          boot_{engine},
+          ui_{engine, device_, log_},
+          catalogues_{loadTables(ui_)},
           fb_{umbo::makeFb(engine, device_, log_)},
           notifications_{umbo::makeNotifications(engine, device_, log_)},
           data_{{engine, log_, device_, *fb_, *notifications_, [this](const std::string& key) { return ui_.LOC(key); }},
                 dataSettings(options)},
           store_{engine, log_, fb_.get()},
           purchase_{data_, store_, device_, log_},
+          texts_{ui_, data_, boot_.logger},
           ads_{engine, log_},
-          shell_{ui_, data_, purchase_, prepareToolkit(), options.developer} {
-        engine.system.hideStatusBar();
-        enterImmersiveMode();
+          shell_{ui_, data_, purchase_, ads_, catalogues_, options.developer},
+          launch_{shell_, boot_.logger} {
         tieAds();
-        tieWindows();
+        shell_.levelRate = [this](Group& parent, const LevelRecord& level, bool won, int score) {
+            levelRate(shell_, parent, level, won, score);
+        };
         data_.fbConnectType(device_.platform("html5") ? FbWish::always
                             : device_.isSimulator()   ? FbWish::never
                                                       : FbWish::automatic);
@@ -61,47 +69,17 @@ public:
         engine.events.listen<KeyEvent>(*this, [this](const KeyEvent& event) { onKey(event); });
         device_.listen(*this, [this](AppEvent event) { onAppEvent(event); });
         data_.fireAll();
-        launch(shell_);
     }
 
     Shell& shell() { return shell_; }
 
 private:
-    /// Gives the toolkit all it needs before anything is drawn.
-    Catalogues prepareToolkit() {
-        Catalogues catalogues = loadConstants(ui_);
-        registerSheets(ui_);
-        follow("fontfix", [this](JsonView fix) {
-            for (const auto& [font, offset] : ui_.fonts.applyFix(fix)) logger_.warning("fontfix:set ->", font, offset);
-        });
-        ui_.LOC.load(data_.configDir() + "locales.json");
-        follow("locales", [this](JsonView texts) { ui_.LOC.set(texts); });
-        return catalogues;
-    }
-
-    /// Applies a configuration document now, and again whenever the server has a newer one.
-    void follow(const std::string& id, const std::function<void(JsonView)>& apply) {
-        apply(data_.config(id).data);
-        data_.listen<ConfigRecord>(id, *this, [apply](const ConfigRecord& record) { apply(record.data); });
-    }
-
     void tieAds() {
         ads_.handle<umbo::Ads::Reward>(*this, [this](const auto&) { engine_.events.send(umbo::RewardEarned{}); });
         ads_.handle<umbo::Ads::Playing>(*this, [this](const auto& report) { engine_.events.send(report.phase); });
         data_.listen<ConfigRecord>("ads", *this, [this](const ConfigRecord& record) {
             if (data_.connected()) ads_.setup(record.data, data_.uid());
         });
-        shell_.links.videoLoaded = [this] { return ads_.loaded(umbo::rewardedVideo, true); };
-        shell_.links.showVideo = [this] { ads_.show(umbo::rewardedVideo); };
-    }
-
-    void tieWindows() {
-        ShellLinks& links = shell_.links;
-        links.showShop = [this](const ShopRequest& request) { showShop(shell_, request); };
-        links.levelPanel = [this](Group& parent, const LevelRecord& level) { levelPanel(shell_, parent, level); };
-        links.levelRate = [this](Group& parent, const LevelRecord& level, bool won, int score) {
-            levelRate(shell_, parent, level, won, score);
-        };
     }
 
     void defineSettings() {
@@ -131,13 +109,9 @@ private:
     }
 
     void onBlocked(const std::string& reason) {
-        logger_.warning("BLOCKED << reason", reason);
-        if (!std::exchange(applicationblocked_, true)) showBlocked(shell_, reason, supportLink());
+        boot_.logger.warning("BLOCKED << reason", reason);
+        shell_.topUI.blocked(reason, config::maker.supportMail(data_.uid(), device_.platform(), data_.cfg().v));
         data_.srv().disconnect();
-    }
-
-    std::string supportLink() const {
-        return config::maker.supportMail(data_.uid(), device_.platform(), data_.cfg().v);
     }
 
     void askAboutCollision(const umbo::Server::Collision& collision) {
@@ -162,26 +136,24 @@ private:
         if (event != AppEvent::resume) return;
         engine_.events.send(ResumeEvent{});
         engine_.events.send(HomeEvent{});
-        enterImmersiveMode();
-    }
-
-    void enterImmersiveMode() {
-        if (device_.platform("android")) engine_.system.systemBars(SystemBars::immersiveSticky);
+        boot_.enterImmersiveMode();
     }
 
     Engine& engine_;
-    umbo::Log log_;
-    umbo::Logger logger_;
-    umbo::Device device_;
+    Boot boot_;
+    umbo::Log& log_ = boot_.log;
+    umbo::Device& device_ = boot_.device;
     Ui ui_;
+    const Catalogues catalogues_;
     std::unique_ptr<umbo::Fb> fb_;
     std::unique_ptr<umbo::Notifications> notifications_;
     Data data_;
     umbo::Store store_;
     Purchase purchase_;
+    Texts texts_;
     umbo::Ads ads_;
     Shell shell_;
-    bool applicationblocked_ = false;
+    Launch launch_;
 };
 
 EngineOptions App::engineOptions() {

@@ -29,42 +29,53 @@ Group& showSplash(Ui& ui) {
     return splash;
 }
 
-void ready(Shell& shell, Group& splash) {
-    shell.ui.log.px("main").warning("ready -> fire start");
-    shell.data.start();
-    shell.ui.timers.delay(splashTime, shell, [&shell, &splash] {
-        shell.preloadGlobalIData();
-        shell.topUI.loadArt();
-        shell.topUI.openPage("home");
-        splash.kill();
-    });
-}
-
-void askForTerms(Shell& shell, Group& splash, const std::string& link) {
-    const auto answer = [&shell, &splash, link](int index) {
-        if (index == 1) {
-            shell.engine.system.openURL(link);
-            return askForTerms(shell, splash, link);
-        }
-        shell.data.misc().set(ulocal::TOS, true);
-        shell.data.misc().save();
-        ready(shell, splash);
-    };
-    const Locales& LOC = shell.ui.LOC;
-    showAlert(shell, {.title = LOC("menu.terms.c"),
-                      .text = LOC("menu.terms.d"),
-                      .buttons = {LOC("menu.terms.read"), LOC("menu.terms.agree")},
-                      .parent = splash.parent(),
-                      .callback = answer});
-}
-
 }  // namespace
 
-void launch(Shell& shell) {
-    Group& splash = showSplash(shell.ui);
-    const auto& terms = shell.data.cfg().terms;
-    if (terms && !shell.data.misc().get(ulocal::TOS)) return askForTerms(shell, splash, *terms);
-    ready(shell, splash);
+Launch::Launch(Shell& shell, umbo::Logger logger)
+    : shell_{shell}, logger_{std::move(logger)}, splash_{showSplash(shell.ui)} {
+    shell.data.listen<Data::Updated>(untilData_, [this](const auto&) { onData(); });
+}
+
+void Launch::onData() {
+    untilData_.reset();
+    Data& data = shell_.data;
+    logger_.debug("data: level", data.get(udata::level), "gold", data.get(udata::gold));
+    logger_.debug("config: version", data.cfg().v);
+
+    const auto& terms = data.cfg().terms;
+    if (terms && !data.misc().get(ulocal::TOS)) return askForTerms(*terms);
+    ready();
+}
+
+void Launch::askForTerms(const std::string& link) {
+    const auto answer = [this, link](int index) {
+        if (index == 1) {
+            shell_.engine.system.openURL(link);
+            return askForTerms(link);
+        }
+        shell_.data.misc().set(ulocal::TOS, true);
+        shell_.data.misc().save();
+        ready();
+    };
+    const Locales& LOC = shell_.ui.LOC;
+    showAlert(shell_, {.title = LOC("menu.terms.c"),
+                       .text = LOC("menu.terms.d"),
+                       .buttons = {LOC("menu.terms.read"), LOC("menu.terms.agree")},
+                       .parent = splash_.parent(),
+                       .callback = answer});
+}
+
+void Launch::ready() {
+    logger_.warning("ready -> fire start");
+    shell_.data.start();
+    shell_.ui.timers.delay(splashTime, *this, [this] { openFirstPage(); });
+}
+
+void Launch::openFirstPage() {
+    shell_.preloadGlobalIData();
+    shell_.topUI.loadArt();
+    shell_.topUI.openPage("home");
+    splash_.kill();
 }
 
 }  // namespace tilepop

@@ -1,11 +1,30 @@
 #pragma once
 
+#include "engine/lifetime.hpp"
+#include "umbo/log.hpp"
+
 namespace tilepop {
 
+class Group;
 class Shell;
 
-/// Shows the splash, has the terms of service accepted where that is needed, starts the data hub, and opens the home
-/// page two seconds later. Nothing of it waits for the server.
-void launch(Shell& shell);
+/// The way from the splash, which it shows at once, to the home page. When the data hub first announces its records, it
+/// has the terms of service accepted where that is needed, starts the hub, and opens the home page two seconds later.
+/// Nothing of it waits for the server.
+class Launch : public Owner {
+public:
+    Launch(Shell& shell, umbo::Logger logger);
+
+private:
+    void onData();
+    void askForTerms(const std::string& link);
+    void ready();
+    void openFirstPage();
+
+    Shell& shell_;
+    const umbo::Logger logger_;
+    Group& splash_;
+    Scope untilData_;
+};
 
 }  // namespace tilepop

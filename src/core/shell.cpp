@@ -13,12 +13,13 @@ constexpr float skeletonScale = 0.5f;
 
 }  // namespace
 
-Shell::Shell(Ui& toolkit, Data& hub, Purchase& sales, Catalogues constants, bool developer)
+Shell::Shell(Ui& toolkit, Data& hub, Purchase& sales, umbo::Ads& adGate, const Catalogues& constants, bool developer)
     : engine{toolkit.engine},
       ui{toolkit},
       data{hub},
       purchase{sales},
-      catalogues{std::move(constants)},
+      ads{adGate},
+      catalogues{constants},
       globalSkeletonData{ui.skeletons.createSkeletonData("res/skeletons/commonfx/", "Bomb", skeletonScale)},
       DEVELOPER{developer},
       powerBar{hub},

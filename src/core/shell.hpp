@@ -11,6 +11,9 @@
 namespace tilepop {
 
 class Purchase;
+namespace umbo {
+class Ads;
+}
 
 /// A hero as the screens need it.
 struct Hero {
@@ -21,34 +24,18 @@ struct Hero {
     int total = 1;      ///< How many heroes there are.
 };
 
-struct ShopRequest {
-    int minimumGold = 0;  ///< Only packs with at least this much are offered.
-    Callback onclose;
-    Callback onbuy;
-};
-
-/// What the windows need of things that stand above them. `App` ties these; a window does without one that is not tied.
-struct ShellLinks {
-    /// Also asks for a rewarded video when none is ready.
-    std::function<bool()> videoLoaded;
-    Callback showVideo;
-    std::function<void(const ShopRequest&)> showShop;
-    /// The social panels, drawn into a group that stands at the origin of the screen.
-    std::function<void(Group& parent, const LevelRecord&)> levelPanel;
-    std::function<void(Group& parent, const LevelRecord&, bool won, int score)> levelRate;
-};
-
 /// Everything that a page, a window or a level works with.
 class Shell : public Owner {
 public:
     /// Builds the menu shell around the scenes.
-    Shell(Ui& toolkit, Data& hub, Purchase& sales, Catalogues constants, bool developer = false);
+    Shell(Ui& toolkit, Data& hub, Purchase& sales, umbo::Ads& adGate, const Catalogues& constants, bool developer = false);
 
     Engine& engine;
     Ui& ui;
     Data& data;
     Purchase& purchase;
-    const Catalogues catalogues;
+    umbo::Ads& ads;
+    const Catalogues& catalogues;
     /// The effects that bonuses and boosters share, for `Ui::skeletonObject`.
     const SkeletonAssetPtr globalSkeletonData;
 
@@ -56,7 +43,10 @@ public:
     bool IGNORE_BOOSTER_BAR = false;
     bool DEV_OPT = false;  ///< A level has a control that restarts it.
 
-    ShellLinks links;
+    /// Draws the social strip of a result window into a group at the origin of the screen. The strip belongs to the
+    /// pages, which stand above the windows, so `App` hands it in.
+    std::function<void(Group& parent, const LevelRecord&, bool won, int score)> levelRate;
+
     BackKeyStack backKey;
     PowerBar powerBar;
     TopUI& topUI;

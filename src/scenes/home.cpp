@@ -5,6 +5,7 @@
 #include "core/windows/alert.hpp"
 #include "core/windows/galleryWnd.hpp"
 #include "core/windows/smallWnd.hpp"
+#include "scenes/friends.hpp"
 #include "scenes/gameParams.hpp"
 #include "scenes/home/eventColumns.hpp"
 #include "scenes/home/playButton.hpp"
@@ -138,7 +139,7 @@ void HomeScene::press(Image* fade) {
                                           .onclose = leaveLevelScene,
                                           .onhero = [this](Image& dim) { press(&dim); }});
     Group& screen = ui_.createGroup(window, {.x = -window.x, .y = -window.y});
-    call(shell_.links.levelPanel, screen, shell_.data.game.prestart(playLevel_).level);
+    levelPanel(shell_, screen, shell_.data.game.prestart(playLevel_).level);
 }
 
 bool HomeScene::onstartgame(const Amounts& powerups) {

@@ -64,6 +64,21 @@ TEST_F(Tournaments, OnlyOneThatIsNewlyEnteredOpensByItself) {
     }
 }
 
+TEST_F(Tournaments, ALateAnswerOpensNoBoardUnderAnotherWindow) {
+    list("a", "{}");
+    player.engine.events.send(HomeEvent{});
+    player.wait(1s);
+
+    list("a", R"({"rank": 1, "n": 9})");
+    player.http.hold();
+    player.engine.events.send(HomeEvent{});
+    player.pick("play-btn.png");
+    player.http.answer("cPing", ScriptedHttp::ok(player.replies["cPing"]));
+    player.pick("close-btn.png");
+    EXPECT_EQ(player.shell.backKey.attached(), 0);
+    EXPECT_TRUE(player.sees("9"));
+}
+
 TEST(Countdown, ShowsHoursOnlyWhenThereAreAny) {
     EXPECT_EQ(dt2hmmss(9, 10), std::nullopt);
     EXPECT_EQ(dt2hmmss(59, 0), "00:59");

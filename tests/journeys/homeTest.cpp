@@ -1,62 +1,50 @@
+#include "core/gameplay/board.hpp"
+#include "core/gameplay/tasks.hpp"
+#include "drive/level.hpp"
 #include "menuVisitor.hpp"
-#include "scenes/gameParams.hpp"
 
 #include <gmock/gmock.h>
 
 namespace tilepop {
 namespace {
 
-/// A player whose levels are won or lost at a word, since only the way in and the way out matter here.
+/// A player who goes from the home page into levels and back.
 class Traveller : public MenuVisitor {
 public:
-    std::vector<GameParams> starts;
-
-    explicit Traveller(const VisitOptions& options = {}) : MenuVisitor{options} {
-        engine.scenes.add("scenes.gameplay", [this](Group& parent) -> Scene& { return parent.add<Level>(*this); });
-    }
+    using MenuVisitor::MenuVisitor;
 
     void start() {
         pick("play-btn.png");
         choose("menu.play");
-        wait(300ms);
-    }
-
-    void finish(int stars) {
-        const GameParams params = starts.back();
-        create123StarsWnd(shell, shell.topUI,
-                          {.stars = stars,
-                           .score = stars > 0 ? std::optional{1000} : std::nullopt,
-                           .plevel = params.level,
-                           .onstart = stars > 0 ? StartLevel{} : params.onstart,
-                           .onclose = [this](bool) { shell.topUI.openPage("home"); }});
     }
 
     void win() {
         start();
-        finish(3);
+        makeTheMove(true);
         choose("menu.continue");
         wait(4s);
     }
 
+    /// Opens the level, and counts the pieces other than cubes that it starts with.
+    Amounts startingBonuses() {
+        EXPECT_TRUE(drive::passIntro(*this));
+        wait(3s);
+        Amounts bonuses;
+        for (const Cell* cell : drive::boardOf(*this)->grid.cells()) ++bonuses[std::string{cell->go()->name()}];
+        bonuses.erase("basic");
+        return bonuses;
+    }
+
     bool offers(int level) const { return sees(text("menu.playlevel", {{"n", level}})); }
-
-private:
-    struct Level : Scene {
-        Traveller& player;
-
-        explicit Level(Traveller& traveller) : player{traveller} {}
-        void willShow(const SceneParams& params) override { player.starts.push_back(params.as<GameParams>()); }
-        void didShow(const SceneParams&) override { player.shell.topUI.removeFade(); }
-    };
 };
 
 TEST(HomeJourney, AWinReturnsTheHeartAndAdvances) {
     Traveller player;
     player.start();
-    EXPECT_EQ(player.scene(), "scenes.gameplay");
+    player.makeTheMove(true);
     EXPECT_EQ(player.data.hearts().v, 4);
+    const int stars = drive::boardOf(player)->tasks.getStarsCount();
 
-    player.finish(3);
     player.choose("menu.continue");
     EXPECT_TRUE(player.offers(1));
     player.click("play-btn.png");
@@ -64,7 +52,7 @@ TEST(HomeJourney, AWinReturnsTheHeartAndAdvances) {
 
     player.wait(4s);
     EXPECT_FALSE(player.shell.topUI.isBlocked());
-    EXPECT_TRUE(player.sees("3/20"));
+    EXPECT_TRUE(player.sees(std::to_string(stars) + "/20"));
     EXPECT_EQ(player.data.hearts().v, 5);
     EXPECT_TRUE(player.restarted()->sees(player.text("menu.playlevel", {{"n", 2}})));
 }
@@ -72,16 +60,32 @@ TEST(HomeJourney, AWinReturnsTheHeartAndAdvances) {
 TEST(HomeJourney, AReplayTakesAHeartAndTheBoostersChosenForIt) {
     Traveller player{{.udata = R"({"gold": 1000})"}};
     player.start();
-    player.finish(0);
+    player.makeTheMove(false);
     player.pick("currency/b3.png");
     player.pick(std::to_string(player.data.powerups.config("b3")->price.gold()));
     const int held = player.data.powerups.get("b3");
     player.choose("menu.replay");
 
-    ASSERT_EQ(player.starts.size(), 2u);
-    EXPECT_EQ(player.starts[1].bonuses, (Amounts{{"b3", 1}}));
+    EXPECT_EQ(player.startingBonuses(), (Amounts{{"fan", 1}}));
     EXPECT_EQ(player.data.powerups.get("b3"), held - 1);
     EXPECT_EQ(player.data.hearts().v, 3);
+}
+
+TEST(HomeJourney, EveryWayOutOfARefusedReplayLeadsHome) {
+    for (const bool refills : {false, true}) {
+        Traveller player{{.config = R"({"game": {"refill": {"price": {"gold": 70}}}})"}};
+        player.data.hearts(-4);
+        player.start();
+        player.makeTheMove(false);
+        player.choose("menu.replay");
+        EXPECT_TRUE(player.reads("game.nohearts"));
+        if (refills) player.pick("70");
+
+        player.pick("close-btn.png");
+        EXPECT_EQ(player.scene(), "scenes.home");
+        player.pick("play-btn.png");
+        EXPECT_TRUE(player.reads("menu.selectbooster"));
+    }
 }
 
 TEST(HomeJourney, AStartWithoutHeartsOffersARefillAndComesBack) {
@@ -94,7 +98,7 @@ TEST(HomeJourney, AStartWithoutHeartsOffersARefillAndComesBack) {
     EXPECT_EQ(player.restarted()->data.hearts().v, 5);
 
     player.choose("menu.play");
-    EXPECT_EQ(player.starts.size(), 1u);
+    EXPECT_EQ(player.scene(), "scenes.gameplay");
 }
 
 TEST(HomeJourney, TheStreakUnlocksGrowsAndIsLostWithAnAbandonedLevel) {
@@ -104,7 +108,7 @@ TEST(HomeJourney, TheStreakUnlocksGrowsAndIsLostWithAnAbandonedLevel) {
     player.choose("menu.ok");
     player.win();
     player.start();
-    EXPECT_EQ(player.starts.back().bonuses, (Amounts{{"b1", 1}, {"b2", 1}}));
+    EXPECT_EQ(player.startingBonuses(), (Amounts{{"bomb", 1}, {"line", 1}}));
     EXPECT_EQ(player.restarted()->shell.powerBar.level(), 0);
 }
 

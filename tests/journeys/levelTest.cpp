@@ -101,11 +101,11 @@ TEST(Level, MovesGetDearerUntilThePlayerDeclinesAndReplays) {
 
 TEST(Level, AVideoGivesItsMovesOnceAndLeavesThePriceAlone) {
     LevelVisitor game{{.config = R"({"game": {"adtries": 1, "admoves": 3}})", .layout = hopelessLayout}};
-    game.shell.links.videoLoaded = [] { return true; };
-    game.shell.links.showVideo = [&game] { game.engine.events.send(umbo::RewardEarned{}); };
+    game.shell.ads.setup(game.data.config("ads").data, "42");
     game.startLevel();
     game.playUntilOver();
     game.answer("game.nomoves", videoButton);
+    game.wait(3s);
     EXPECT_EQ(game.board().tasks.moves(), 3);
 
     game.playUntilOver();

@@ -3,6 +3,7 @@
 #include "app/app.hpp"
 #include "hosts/native/curlHttp.hpp"
 #include "umbo/core.hpp"
+#include "drive/level.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -82,6 +83,14 @@ std::vector<std::string> MenuVisitor::sent(const std::string& method) const {
         bodies.push_back(umbo::Array::join(fields, "&"));
     }
     return bodies;
+}
+
+void MenuVisitor::makeTheMove(bool winning) {
+    ASSERT_TRUE(drive::passIntro(*this));
+    wait(3s);
+    drive::tapCell(*this, {winning ? 1 : 9, 5});
+    if (!winning) pick("close-btn.png");
+    EXPECT_TRUE(waitFor(text(winning ? "menu.continue" : "menu.replay")));
 }
 
 std::unique_ptr<MenuVisitor> MenuVisitor::restarted() const {

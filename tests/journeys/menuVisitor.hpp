@@ -12,7 +12,9 @@ struct VisitOptions {
     std::string ulocal = "{}";
     /// Merged into the packaged "config" document; null takes a section out.
     std::string config = "{}";
-    std::string layout = R"({"mvs": 1, "tsk": {"1.1": 99}})";  ///< Of every level.
+    /// Of every level. By default its one move wins on the left of the middle row, and loses on the right.
+    std::string layout = R"({"mvs": 1, "tsk": {"1.3": 2}, "c": [3],
+        "1.3": [[], [], [], [], [1, 2, 3, 4]], "1.2": [[], [], [], [], [6, 7, 8, 9]]})";
     std::string help = "{}";
     /// With it the player is logged in: as number 42, or on the real server that `game` names.
     bool online = false;
@@ -46,6 +48,8 @@ public:
     void openTab(const std::string& name) { pick("icon-" + name + ".png"); }
     /// Tells the home page what the top bar does when the stars of the current level have arrived.
     void winLevel(int stars);
+    /// Plays the default layout from its opening up to its result window, declining the offer of more moves.
+    void makeTheMove(bool winning);
 
     /// Answers the oldest open request to a method, and lets what follows settle.
     void answer(const std::string& method, const std::string& reply);

@@ -187,5 +187,16 @@ TEST(RatePromptJourney, LaterAsksAgainAndARatingEndsIt) {
     EXPECT_TRUE(player.restarted()->data.misc().get(ulocal::rate_done));
 }
 
+TEST(RatePromptJourney, AnIPhoneUsesTheSystemsPromptWhereItHasOne) {
+    for (const auto& [version, reviews] : {std::pair{"10.2", 0}, std::pair{"10.3", 1}}) {
+        MenuVisitor player{{.config = R"({"rate": {"every": 1}})", .game = {.platform = DeviceKind::ios}}};
+        player.system.info.osVersion = version;
+        player.winLevel(3);
+        ASSERT_TRUE(player.system.answerAlert(3));
+        EXPECT_EQ(player.system.reviewRequests, reviews);
+        EXPECT_EQ(player.system.storeRatings, std::vector(1 - reviews, player.data.cfg().rate->store->ios));
+    }
+}
+
 }  // namespace
 }  // namespace tilepop

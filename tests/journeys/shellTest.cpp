@@ -1,5 +1,6 @@
 #include "core/widgets/fillEffect.hpp"
 #include "core/windows/smallWnd.hpp"
+#include "data/purchase.hpp"
 #include "menuVisitor.hpp"
 #include "umbo/ads/main.hpp"
 #include "utils/upgrade.hpp"
@@ -105,24 +106,23 @@ struct Offers : testing::Test {
     }
 };
 
-TEST_F(Offers, AShortfallOpensTheShopAndAPurchaseThereCompletesThePayment) {
-    ShopRequest shop;
-    player.shell.links.showShop = [&](const ShopRequest& request) { shop = request; };
+TEST_F(Offers, AShopWhoseOfferWasClosedUnderItChargesNothing) {
     open({.type = Offer::nomoves, .tries = 3});
     player.pick("300");
-    EXPECT_EQ(shop.minimumGold, 40);
+    EXPECT_TRUE(player.sees("buy-btn.png"));
     EXPECT_FALSE(result);
 
-    player.data.reward({{"gold", 400}});
-    shop.onbuy();
-    EXPECT_TRUE(result.value().accepted);
-    shop.onbuy();
-    EXPECT_EQ(player.data.get(udata::gold), 360);
+    player.key(Key::back);
+    EXPECT_FALSE(result.value().accepted);
+    const PackRecord& pack = player.shell.purchase.packs().at("multi").at("1");
+    player.pick(pack.price);
+    player.wait(2s);
+    EXPECT_FALSE(player.sees("buy-btn.png"));
+    EXPECT_EQ(player.data.get(udata::gold), 260 + pack.value.gold());
 }
 
 TEST_F(Offers, AVideoIsOfferedWhileTriesAreLeftAndGivesItsMoves) {
-    player.shell.links.videoLoaded = [] { return true; };
-    player.shell.links.showVideo = [this] { player.engine.events.send(umbo::RewardEarned{}); };
+    player.shell.ads.setup(player.data.config("ads").data, "42");
     open({.type = Offer::nomoves, .adstry = 1});
     EXPECT_FALSE(player.sees("video.png"));
     player.pick("close-btn.png");
@@ -130,6 +130,7 @@ TEST_F(Offers, AVideoIsOfferedWhileTriesAreLeftAndGivesItsMoves) {
 
     open({.type = Offer::nomoves, .adstry = 0});
     player.pick("video.png");
+    player.wait(3s);
     EXPECT_EQ(result.value().admoves, 3);
     EXPECT_EQ(player.data.get(udata::gold), 260);
 }

@@ -3,6 +3,7 @@
 #include "core/menu/update.hpp"
 #include "core/shell.hpp"
 #include "core/widgets/episodeImage.hpp"
+#include "core/windows/alert.hpp"
 #include "core/windows/dim.hpp"
 #include "engine/display/rectangle.hpp"
 #include "umbo/core.hpp"
@@ -100,7 +101,7 @@ void TopUI::show(bool on) {
 }
 
 void TopUI::showArt(bool on) {
-    art_->visible = on;
+    showComponent(on, *art_);
 }
 
 void TopUI::showOver(bool on) {
@@ -130,6 +131,12 @@ void TopUI::removeFade() {
     if (!fade) return;
     shell_.engine.tweens.to(*fade, {.alpha = 0},
                             {.time = quickFade, .isProtected = true, .onComplete = fade->killer()});
+}
+
+bool TopUI::blocked(const std::string& reason, const std::string& support) {
+    if (std::exchange(applicationblocked_, true)) return true;
+    showBlocked(shell_, reason, support);
+    return false;
 }
 
 void TopUI::addStars(int stars, const LevelRecord& level) {

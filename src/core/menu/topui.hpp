@@ -44,6 +44,7 @@ public:
     /// Draws the art of the current episode anew.
     void loadArt();
     void show(bool on = true);
+    static void showComponent(bool on, Node& object) { object.visible = on; }
     void showArt(bool on = true);
     /// The bars come at once, and fade when they go.
     void showOver(bool on = true);
@@ -56,6 +57,9 @@ public:
     void keepFade(Node& dim);
     void removeFade();
 
+    /// Shows the notice that the account is blocked, with the link to the support. True when it was shown before.
+    bool blocked(const std::string& reason, const std::string& support);
+
     /// Flies the stars of a won level into the chest, and then sends `IncPowerEvent`. Input stays blocked until the
     /// home page has advanced.
     void addStars(int stars, const LevelRecord& level);
@@ -67,6 +71,7 @@ private:
     Node& blockScreen_;
     Handle<Group> art_;
     TweenId hiding_{};
+    bool applicationblocked_ = false;
 };
 
 }  // namespace tilepop

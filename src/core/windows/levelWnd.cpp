@@ -99,7 +99,7 @@ private:
 
     void addLevelRate() {
         Group& screen = ui_.createGroup(*this, {.x = -x, .y = -y});
-        call(shell_.links.levelRate, screen, *options_.plevel, won(), options_.score.value_or(0));
+        call(shell_.levelRate, screen, *options_.plevel, won(), options_.score.value_or(0));
     }
 
     void startShow() {

@@ -10,7 +10,6 @@ class Purchase;
 class Shell;
 class TextGroup;
 class Ui;
-struct ShopRequest;
 
 /// The keys of the packs that hold at least `minimumGold`, or else the most, from the cheapest on.
 std::vector<std::string> packOrder(const std::map<std::string, PackRecord>& packs, int minimumGold);
@@ -36,6 +35,12 @@ private:
     Ui& ui_;
     Purchase& purchase_;
     ShopOptions options_;
+};
+
+struct ShopRequest {
+    int minimumGold = 0;  ///< Only packs with at least this much are offered.
+    Callback onclose;
+    Callback onbuy;
 };
 
 /// Opens the shop over everything, until a pack is bought or its close button is pressed. It leaves the back key alone.

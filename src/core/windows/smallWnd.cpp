@@ -4,6 +4,7 @@
 #include "core/shell.hpp"
 #include "core/widgets/boosterTile.hpp"
 #include "core/widgets/eventIcon.hpp"
+#include "core/windows/shop.hpp"
 #include "umbo/ads/main.hpp"
 #include "umbo/utf8.hpp"
 
@@ -194,14 +195,14 @@ private:
     bool offersVideo() const {
         const bool kindHasOne = options_.type == Offer::nomoves || options_.type == Offer::nohearts;
         const bool triesLeft = !options_.adstry || *options_.adstry < config().adtries;
-        return kindHasOne && terms_.price && triesLeft && shell_.links.videoLoaded && shell_.links.videoLoaded();
+        return kindHasOne && terms_.price && triesLeft && shell_.ads.loaded(umbo::rewardedVideo, true);
     }
 
     void addVideoButton() {
         const char* key = options_.type == Offer::nomoves ? "menu.reward.nomoves" : "menu.reward.nohearts";
         const auto watch = [this](Button& button) {
             button.visible = false;
-            call(shell_.links.showVideo);
+            shell_.ads.show(umbo::rewardedVideo);
         };
         Button& button = createHButton(ui_, over,
                                        {.text = ui_.LOC(key, {{"n", config().admoves}}),
@@ -244,8 +245,7 @@ private:
     }
 
     void openShop(int shortfall) {
-        if (!shell_.links.showShop) return button_.enabled(true);
-        shell_.links.showShop(
+        showShop(shell_,
             {.minimumGold = shortfall, .onclose = guard([this] { close(); }), .onbuy = guard([this] { act(); })});
     }
 

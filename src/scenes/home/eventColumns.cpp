@@ -113,12 +113,16 @@ void EventColumns::openTimeBox(EventIcon& icon) {
 
 void EventColumns::receive(const TourPing& ping, bool autoOpen) {
     next_ = ping.next;
-    const auto entered = autoOpen ? newlyEntered(ping) : std::nullopt;
+    const auto entered = autoOpen && playerIsIdle() ? newlyEntered(ping) : std::nullopt;
     fillR(ping, !entered);
     if (!entered) return;
-    // The answer may come when the player has gone on, even into a level.
-    auto* button = geventsR_.obj<TourButton>(*entered);
-    if (button && onScreen()) openTourEvent(*button);
+    if (auto* button = geventsR_.obj<TourButton>(*entered)) openTourEvent(*button);
+}
+
+// The answer may come when the player has gone on. A board would then open beneath another window and yet take the back
+// key from it, after which that window could not be closed.
+bool EventColumns::playerIsIdle() const {
+    return shell_.engine.scenes.currentName() == "scenes.home" && shell_.backKey.attached() == 0 && !shell_.topUI.fade;
 }
 
 std::optional<std::string> EventColumns::newlyEntered(const TourPing& ping) const {

@@ -29,6 +29,7 @@ private:
     void openTimeBox(EventIcon& icon);
 
     void receive(const TourPing& ping, bool autoOpen);
+    bool playerIsIdle() const;
     std::optional<std::string> newlyEntered(const TourPing& ping) const;
     void fillR(const TourPing& ping, bool animate);
     void applyTourEntry(TourButton& button, const TourEntry& entry, bool animate);

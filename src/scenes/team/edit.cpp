@@ -1,5 +1,6 @@
 #include "scenes/team/edit.hpp"
 
+#include "core/windows/shop.hpp"
 #include "core/buttonui.hpp"
 #include "scenes/team/picker.hpp"
 
@@ -184,7 +185,7 @@ void Form::submit() {
     if (values_.id) return send(std::nullopt);
 
     const PriceMap price = kit_.config().price;
-    if (!shell_.data.pay(price)) return call(shell_.links.showShop, ShopRequest{});
+    if (!shell_.data.pay(price)) return showShop(shell_, {});
     send(price);
     shell_.data.commit();
 }
