@@ -1,9 +1,9 @@
 #include "app/app.hpp"
 
+#include "app/boot.hpp"
 #include "app/config.hpp"
 #include "app/launch.hpp"
 #include "app/pages.hpp"
-#include "app/boot.hpp"
 #include "app/texts.hpp"
 #include "core/shell.hpp"
 #include "core/windows/alert.hpp"

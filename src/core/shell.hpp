@@ -28,7 +28,8 @@ struct Hero {
 class Shell : public Owner {
 public:
     /// Builds the menu shell around the scenes.
-    Shell(Ui& toolkit, Data& hub, Purchase& sales, umbo::Ads& adGate, const Catalogues& constants, bool developer = false);
+    Shell(Ui& toolkit, Data& hub, Purchase& sales, umbo::Ads& adGate, const Catalogues& constants,
+          bool developer = false);
 
     Engine& engine;
     Ui& ui;

@@ -1,9 +1,9 @@
 #include "menuVisitor.hpp"
 
 #include "app/app.hpp"
+#include "drive/level.hpp"
 #include "hosts/native/curlHttp.hpp"
 #include "umbo/core.hpp"
-#include "drive/level.hpp"
 
 #include <nlohmann/json.hpp>
 

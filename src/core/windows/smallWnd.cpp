@@ -246,7 +246,7 @@ private:
 
     void openShop(int shortfall) {
         showShop(shell_,
-            {.minimumGold = shortfall, .onclose = guard([this] { close(); }), .onbuy = guard([this] { act(); })});
+                 {.minimumGold = shortfall, .onclose = guard([this] { close(); }), .onbuy = guard([this] { act(); })});
     }
 
     void onVideoWatched() {

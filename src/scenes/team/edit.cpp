@@ -1,7 +1,7 @@
 #include "scenes/team/edit.hpp"
 
-#include "core/windows/shop.hpp"
 #include "core/buttonui.hpp"
+#include "core/windows/shop.hpp"
 #include "scenes/team/picker.hpp"
 
 #include <algorithm>
