@@ -140,6 +140,7 @@ void mixedServerCalls(benchmark::State& state) {
     state.counters["calls"] = {static_cast<double>(tally.times.size()), benchmark::Counter::kIsRate};
     state.counters["median_ms"] = tally.times[tally.times.size() / 2].count();
     state.counters["p99_ms"] = tally.times[tally.times.size() * 99 / 100].count();
+    state.counters["worst_ms"] = tally.times.back().count();
 }
 
 BENCHMARK(mixedServerCalls)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

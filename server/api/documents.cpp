@@ -9,6 +9,8 @@
 namespace tilepop::server {
 namespace {
 
+constexpr const char* ids[] = {"config", "locales", "layouts", "achieves", "fontfix", "ads"};
+
 std::string contentOf(const std::filesystem::path& file) {
     std::ostringstream content;
     content << std::ifstream{file, std::ios::binary}.rdbuf();
@@ -28,12 +30,12 @@ std::int64_t versionOf(Database& database, const std::string& id, const std::str
 
 DocumentFolder::DocumentFolder(std::filesystem::path folder, Database& database)
     : folder_{std::move(folder)}, database_{database} {
-    for (const char* id : {"config", "locales", "layouts", "achieves", "fontfix", "ads"}) documents_[id] = {};
+    for (const char* id : ids) documents_[id] = {};
 }
 
 Documents DocumentFolder::current() {
+    for (const char* id : ids) refresh(id);
     const std::scoped_lock lock{mutex_};
-    for (const auto& [id, document] : documents_) refresh(id);
     return documents_;
 }
 
@@ -41,7 +43,11 @@ void DocumentFolder::refresh(const std::string& id) {
     const std::filesystem::path file = folder_ / (id + ".json");
     std::error_code missing;
     const Stamp stamp{std::filesystem::last_write_time(file, missing), std::filesystem::file_size(file, missing)};
-    if (missing || stamp == stamps_[id]) return;
+    if (missing) return;
+
+    // Taken only now, or every call would wait for every other's look at the disk.
+    const std::scoped_lock lock{mutex_};
+    if (stamp == stamps_[id]) return;
 
     const std::string content = contentOf(file);
     if (const auto parsed = JsonDocument::parse(content)) {

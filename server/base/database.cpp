@@ -11,11 +11,13 @@
 namespace tilepop::server {
 namespace {
 
-// With the write-ahead log a commit survives the death of the process without waiting for the disk.
+// With the write-ahead log a commit survives the death of the process without waiting for the disk. A checkpoint
+// does wait, and so does every call behind it, so the log may grow to 80 MB between two of them instead of 4.
 constexpr const char* settings = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA wal_autocheckpoint = 20000;
     PRAGMA foreign_keys = ON;
     PRAGMA cache_size = -65536;
 )";

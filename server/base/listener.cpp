@@ -1,16 +1,20 @@
 #include "server/base/listener.hpp"
 
+#include "engine/time.hpp"
+#include "server/base/boundedStream.hpp"
+
 #include <fmt/format.h>
-#include <httplib.h>
 
 namespace tilepop::server {
 namespace {
 
 constexpr std::size_t workers = 16;
 constexpr std::size_t largestBody = 64 << 10;
-constexpr std::time_t secondsToBeginRequest = 2;
+constexpr std::size_t largestHead = 16 << 10;
+constexpr auto longestRequest = 10s;
+constexpr auto longestSilence = 2s;
 
-enum Status { noContent = 204, found = 302, badRequest = 400, tooLarge = 413, unsupportedType = 415, failure = 500 };
+enum Status { noContent = 204, found = 302, badRequest = 400, unsupportedType = 415, failure = 500 };
 
 Response outcome(const Listener::Handler& handler, const httplib::Request& request, std::string_view parameters) {
     try {
@@ -31,6 +35,14 @@ void send(const Response& response, httplib::Response& out) {
     if (!response.location.empty()) out.set_header("Location", response.location);
 }
 
+/// A body is a plain form. A compressed one could unfold to any size.
+httplib::Server::HandlerResponse refusePacked(const httplib::Request& request, httplib::Response& out) {
+    using enum httplib::Server::HandlerResponse;
+    if (!request.has_header("Content-Encoding") && !request.is_multipart_form_data()) return Unhandled;
+    out.status = unsupportedType;
+    return Handled;
+}
+
 }  // namespace
 
 Response Response::json(JsonView value, int status) {
@@ -49,14 +61,34 @@ class Listener::Socket final : public httplib::Server {
 public:
     /// The library lets five connections wait, and a sixth would try again only after a second.
     void lengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    /// An idle connection would hold a worker, so each carries one request.
+    bool process_and_close_socket(socket_t socket) override {
+        const bool isServed = httplib::detail::process_client_socket(
+            socket, longestSilence.count(), 0, write_timeout_sec_, 0,
+            [this](httplib::Stream& stream) { return serve(stream); });
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return isServed;
+    }
+
+    bool serve(httplib::Stream& stream) {
+        BoundedStream bounded{stream, largestHead + largestBody, longestRequest};
+        // A list of ranges could ask for the same bytes thousands of times over.
+        const auto sendWhole = [](httplib::Request& request) {
+            request.ranges.clear();
+            request.headers.erase("Range");
+        };
+        bool isClosed = false;
+        return process_request(bounded, true, isClosed, sendWhole);
+    }
 };
 
 Listener::Listener() : socket_{std::make_unique<Socket>()} {
     socket_->new_task_queue = [] { return new httplib::ThreadPool{workers}; };
-    // An idle connection would hold a worker, so each carries one request.
-    socket_->set_keep_alive_max_count(1);
-    socket_->set_keep_alive_timeout(secondsToBeginRequest);
     socket_->set_payload_max_length(largestBody);
+    socket_->set_pre_routing_handler(refusePacked);
     socket_->set_tcp_nodelay(true);
     // In place of the library's SO_REUSEPORT, under which a second server would silently share the port.
     socket_->set_socket_options([](socket_t socket) {
@@ -90,16 +122,13 @@ void Listener::get(const std::string& pattern, Handler handler) {
 void Listener::post(const std::string& pattern, Handler handler) {
     socket_->Post(pattern, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& out,
                                                           const httplib::ContentReader& read) {
-        if (request.is_multipart_form_data()) return send({.status = unsupportedType}, out);
-
-        // The library's own limit misses a body that is chunked or compressed.
+        // Left to itself, the library would take a form of 8 KB at most.
         std::string body;
         const bool isWhole = read([&body](const char* bytes, std::size_t count) {
             body.append(bytes, count);
-            return body.size() <= largestBody;
+            return true;
         });
         if (isWhole) send(outcome(handler, request, body), out);
-        if (body.size() > largestBody) send({.status = tooLarge}, out);
     });
 }
 

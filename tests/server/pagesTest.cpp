@@ -70,6 +70,7 @@ TEST_F(Pages, ABrowserGetsTheWebFolderAndNothingBesideIt) {
 
     httplib::Client browser{server->address()};
     EXPECT_EQ(browser.Get("/")->body, "the game");
+    EXPECT_EQ(browser.Get("/", {{"Range", "bytes=0-2"}})->status, 200);
     EXPECT_EQ(browser.Head("/")->status, 200);
     EXPECT_EQ(browser.Get("/game.wasm")->get_header_value("Content-Type"), "application/wasm");
     EXPECT_EQ(browser.Get("/../config.json")->status, 404);

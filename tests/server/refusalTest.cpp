@@ -1,5 +1,7 @@
 #include "server/serverFixture.hpp"
 
+#include <httplib.h>
+
 namespace tilepop::server {
 namespace {
 
@@ -82,6 +84,32 @@ TEST_F(Refusals, ForbiddenAndMalformedCallsChangeNothing) {
     }
     EXPECT_EQ(Json::diff(before, everythingSeenBy(players)), Json::array());
     EXPECT_EQ(get("/social/dialog/oauth").status, 404);
+}
+
+TEST_F(Refusals, ARequestCannotGrowBeyondItsLimits) {
+    const Caller ann = player("ann");
+    const std::string form = "gold=5&token=" + ann.token + "&padding=";
+    const std::string filler(4000, 'x');
+    constexpr const char* type = "application/x-www-form-urlencoded";
+    httplib::Client client{server->address()};
+
+    httplib::Headers headers;
+    for (int i = 0; i < 30; ++i) headers.emplace("X-Padding", filler);
+    client.Post("/tilepop/data", headers, form, type);
+
+    const auto chunks = [&](std::size_t sent, httplib::DataSink& sink) {
+        const std::string& chunk = sent == 0 ? form : filler;
+        const bool isWritten = sink.write(chunk.data(), chunk.size());
+        if (sent > 30 * filler.size()) sink.done();
+        return isWritten;
+    };
+    client.Post("/tilepop/data", chunks, type);
+
+    client.set_compress(true);
+    client.Post("/tilepop/data", form + std::string(1 << 20, 'x'), type);
+    EXPECT_EQ(ann("data")["gold"], 100);
+
+    EXPECT_EQ(client.Get("/", {{"Range", "bytes=0-,0-,0-"}})->body, get("/").body);
 }
 
 }  // namespace
