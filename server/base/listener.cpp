@@ -65,9 +65,9 @@ public:
 private:
     /// An idle connection would hold a worker, so each carries one request.
     bool process_and_close_socket(socket_t socket) override {
-        const bool isServed = httplib::detail::process_client_socket(
-            socket, longestSilence.count(), 0, write_timeout_sec_, 0,
-            [this](httplib::Stream& stream) { return serve(stream); });
+        const bool isServed =
+            httplib::detail::process_client_socket(socket, longestSilence.count(), 0, write_timeout_sec_, 0,
+                                                   [this](httplib::Stream& stream) { return serve(stream); });
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return isServed;

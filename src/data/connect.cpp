@@ -34,7 +34,9 @@ void Connection::start(bool srv, bool fb) {
 }
 
 void Connection::onSession(const umbo::Session& session) {
-    srv2fb();
+    srv2fb([waiting = std::exchange(waitingForLogin_, {})](bool loggedIn) {
+        for (const Outcome& outcome : waiting) outcome(loggedIn);
+    });
     if (session.uid == uid_) return;
     uid_ = session.uid;
     fireup(SrvConnected{true});
@@ -62,6 +64,7 @@ void Connection::fbStop() {
 }
 
 void Connection::srv2fb(const Outcome& outcome) {
+    if (outcome && !connected()) waitingForLogin_.push_back(outcome);
     if (!canLink()) return;
     if (fb_.isConnected()) return fbLoggedIn(outcome);
 

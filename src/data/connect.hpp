@@ -44,7 +44,7 @@ public:
     /// There is a game login, and it is not a social one itself.
     bool canLink() const { return connected() && srv_.session()->api != "fb"; }
 
-    /// Without a game login the outcome is not reported; the social login then follows the next game login.
+    /// Without a game login, the social login and its outcome follow the next one.
     void fbStart(const Outcome& outcome = {});
     void fbStop();
 
@@ -63,6 +63,7 @@ private:
     umbo::Fb& fb_;
     umbo::FbSettings fbcfg_;
     std::optional<std::string> uid_;
+    std::vector<Outcome> waitingForLogin_;
 };
 
 }  // namespace tilepop

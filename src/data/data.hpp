@@ -151,8 +151,7 @@ public:
 
     std::optional<FbWish> fbConnect() const;
     void fbConnect(FbWish wish);
-    /// Wishes for the social login and starts it. When it has to wait for the next game login, the answer is false at
-    /// once and the wish stays.
+    /// Wishes for the social login and starts it. Without a game login, both it and its outcome wait for one.
     void fbConnect(const Owner& owner, Connection::Outcome outcome);
     /// Sets the platform's kind of wish, unless the player has refused.
     FbWish fbConnectType(FbWish kind);

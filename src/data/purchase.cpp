@@ -106,21 +106,31 @@ void Purchase::buy(const std::string& group, const std::string& id, const Owner&
     store_.purchase(fullPackId(group, id), store_.sku(pack.id, pack.storeIds), *this,
                     [this, value = pack.value, answer](const std::optional<Order>& order, const std::string&) {
                         device_.unpause();
-                        if (order) deliver(*order, value);
-                        answer(order ? std::optional{value} : std::nullopt);
+                        // An old sale of this product may be reported again just now.
+                        const bool isBought = order && !isDelivered(*order);
+                        if (isBought) deliver(*order, value);
+                        answer(isBought ? std::optional{value} : std::nullopt);
                     });
+}
+
+bool Purchase::isDelivered(const Order& order) const {
+    const umbo::Value& oid = order.at("oid");
+    return oid.text() != "" && umbo::Array::indexOf(delivered_, oid) > 0;
 }
 
 void Purchase::deliver(const Order& order, const RewardMap& value) {
     const std::size_t position = q_.size();
     q_.push_back(order);
-    if (delivered_.size() >= deliveriesRemembered) delivered_.erase(delivered_.begin());
-    delivered_.push_back(order.at("oid"));
     save();
 
     data_.reward(value);
     data_.save();
     q_[position]["total"] = data_.snapshot(value).value().dump();
+
+    // Only once the goods are saved: after a crash before that, the store's next report must still bring them.
+    if (delivered_.size() >= deliveriesRemembered) delivered_.erase(delivered_.begin());
+    delivered_.push_back(order.at("oid"));
+    save();
 
     if (!data_.connected()) return;
     data_.commit();
@@ -128,7 +138,7 @@ void Purchase::deliver(const Order& order, const RewardMap& value) {
 }
 
 bool Purchase::deliverUnclaimed(const umbo::Store::Unclaimed& sale) {
-    if (umbo::Array::indexOf(delivered_, sale.order.at("oid")) > 0) return true;
+    if (isDelivered(sale.order)) return true;
 
     // The store starts before the hub does.
     if (!v_) refresh(data_.config("config"));

@@ -44,6 +44,7 @@ public:
 
 private:
     void toLocal(const std::map<std::string, std::string>& prices);
+    bool isDelivered(const umbo::Store::Order& order) const;
     void deliver(const umbo::Store::Order& order, const RewardMap& value);
     bool deliverUnclaimed(const umbo::Store::Unclaimed& sale);
     void send(std::size_t position, const std::optional<std::string>& fraud);

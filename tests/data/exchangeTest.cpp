@@ -147,9 +147,11 @@ TEST_F(Exchange, ACancelledSocialLoginIsNotAskedForAgain) {
     const auto note = [&](bool loggedIn) { outcomes.push_back(loggedIn); };
     data->fbConnect(owner, note);
     EXPECT_EQ(data->fbConnect(), FbWish::always);
+    EXPECT_THAT(outcomes, ElementsAre()) << "it waits for the game login";
 
     fb.loginPhase = "loginCancelled";
     logIn();
+    EXPECT_THAT(outcomes, ElementsAre(false));
     EXPECT_EQ(data->fbConnect(), FbWish::never);
     data->fbConnect(owner, note);
     EXPECT_THAT(outcomes, ElementsAre(false, false));
@@ -205,12 +207,10 @@ TEST_F(Exchange, AResetForgetsTheServersDocuments) {
 
 TEST_F(Exchange, ASocialLoginThatCannotStartIsAnsweredAndStaysWished) {
     std::vector<bool> answers;
-    const auto ask = [&] { data->fbConnect(owner, [&](bool loggedIn) { answers.push_back(loggedIn); }); };
-    ask();
     replies["connect"] = R"({"uid": 7, "token": "t", "api": "fb", "connected": "device,fb"})";
     logIn();
-    ask();
-    EXPECT_THAT(answers, testing::ElementsAre(false, false));
+    data->fbConnect(owner, [&](bool loggedIn) { answers.push_back(loggedIn); });
+    EXPECT_THAT(answers, testing::ElementsAre(false));
     EXPECT_EQ(data->fbConnect(), FbWish::always);
 }
 

@@ -1,8 +1,10 @@
 #include "customer.hpp"
+#include "drive/commands.hpp"
 #include "scenes/friends.hpp"
-#include "scenes/friends/friendCard.hpp"
+#include "scenes/friends/levelPanel.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace tilepop {
 namespace {
@@ -96,6 +98,41 @@ TEST(SocialPanel, InvitesFriendsOrShowsTheirStars) {
     EXPECT_TRUE(player.sees("Bella Tester"));
     EXPECT_TRUE(player.sees("fb/nostar.png"));
     EXPECT_FALSE(player.sees("Player 9"));
+}
+
+TEST(SocialPanel, AsksToSeeTheFriendsAndScrollsThroughMoreThanFit) {
+    const server::Server server = generousServer();
+    Customer player{server};
+    logInAs(player, "Alex");
+    player.engine.stage.add<LevelPanel>(player.shell, player.data.level());
+    player.pick(player.text("fb.permissions.btn"));
+
+    Json people, playerIds, results;
+    for (int i = 2; i <= 9; ++i) {
+        const std::string id = std::to_string(i);
+        people["data"].push_back({{"id", id}, {"name", "Friend " + id}});
+        playerIds[id] = i;
+        results["data"][id]["stars"] = i % 4;
+    }
+    player.replies["friends"] = playerIds.dump();
+    player.replies["getFriendsLevels"] = results.dump();
+    player.http.responder = [&, others = player.http.responder](const HttpRequest& request) {
+        return request.url.find("me/friends") == std::string::npos ? others(request) : ScriptedHttp::ok(people.dump());
+    };
+    player.pick("Continue as Alex Tester");
+
+    // The panel hears of the permission before the friends are fetched, so it takes a second press.
+    player.pick(player.text("fb.permissions.btn"));
+    player.pick("Continue as Alex Tester");
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("Friend 2"));
+    EXPECT_FALSE(player.sees("Friend 9"));
+
+    for (const char* step : {"press 700 1220", "move 600 1220", "move 100 1220", "release 100 1220", "wait 2000"}) {
+        drive::runCommand(player, step);
+    }
+    EXPECT_FALSE(player.sees("Friend 2"));
+    EXPECT_TRUE(player.sees("Friend 9"));
 }
 
 TEST(SocialPanel, AFriendsPictureThatCannotBeTrustedGivesThePlaceholder) {

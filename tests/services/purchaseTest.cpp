@@ -119,6 +119,12 @@ TEST(Purchase, CreditsALateSaleOnceEvenAcrossARestart) {
     EXPECT_THAT(restarted.service.calls, ElementsAre("consume gold"));
     ASSERT_EQ(restarted.purchase.q().size(), 1u);
     EXPECT_EQ(restarted.purchase.q()[0].at("pack").text(), "single.1");
+
+    // Nor does the old sale pass for the answer to a new purchase.
+    restarted.data.start();
+    restarted.purchase.buy("single", "1", restarted.data, [](const auto& value) { EXPECT_FALSE(value); });
+    restarted.service.report("purchased", "gold", "late");
+    EXPECT_EQ(restarted.gold(), before + 200);
 }
 
 TEST(Purchase, KeepsTheLoginWhileTheStoreIsInFront) {

@@ -101,16 +101,16 @@ void Data::fbConnect(FbWish wish) {
 }
 
 void Data::fbConnect(const Owner& owner, Connection::Outcome outcome) {
-    // Only a device login leads to a social one. Without it the caller would wait for an answer that never comes.
-    const bool mustWaitForServer = !connection_.canLink() && !fb().isConnected();
-    const Connection::Outcome later = mustWaitForServer ? nullptr : outcome;
+    // Only a device login leads to a social one, and the next may be days away.
+    const bool isStuck = connected() && !connection_.canLink() && !fb().isConnected();
+    const Connection::Outcome later = isStuck ? nullptr : outcome;
 
     storeFbWish(FbWish::always);
     connection_.fbStart([this, caller = owner.watch(), later](bool loggedIn) {
         if (!loggedIn) storeFbWish(FbWish::never);
         if (caller.alive()) call(later, loggedIn);
     });
-    if (mustWaitForServer) call(outcome, false);
+    if (isStuck) call(outcome, false);
 }
 
 FbWish Data::fbConnectType(FbWish kind) {

@@ -7,6 +7,10 @@ namespace tilepop {
 
 class Ui;
 
+namespace umbo {
+struct Download;
+}
+
 struct FriendEntry {
     std::string id;  ///< The player id.
     std::string name;
@@ -20,9 +24,11 @@ public:
     FriendCard(Ui& ui, const FriendEntry& entry);
 
 private:
-    void download(const FriendEntry& entry);
+    void image(const FriendEntry& entry);
+    void showDownload(const umbo::Download& result, const std::string& playerId);
     void showPortrait(const Picture& picture);
-    Picture placeholder(const std::string& playerId) const;
+    /// The placeholder: one of five boosters, always the same for a player.
+    Picture tmpimage(const std::string& playerId) const;
 
     Ui& ui_;
     Group& portrait_;

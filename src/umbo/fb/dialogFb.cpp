@@ -41,9 +41,13 @@ void DialogFb::keepListener(const Owner& owner, Listener listener) {
     if (listener) connectListener_ = owner.guard(std::move(listener));
 }
 
+Fb::Listener DialogFb::on(const std::string& type) const {
+    return on_.contains(type) ? on_.at(type) : nullptr;
+}
+
 void DialogFb::route(const FbEvent& event) {
     log_.debug("event <<", Value{Params{{"type", event.type}, {"phase", event.phase}}}.dump());
-    call(on_[event.type], event);
+    call(on(event.type), event);
     call(connectListener_ ? connectListener_ : initListener_, event);
 }
 

@@ -25,6 +25,11 @@ public:
     void setFBConnectListener(const Owner& owner, Listener listener) override;
     void showDialog(const std::string& action, const Params& params, const Owner& owner, Listener callback) override;
 
+    /// The one handler of a type of event.
+    Listener on(const std::string& type) const;
+    /// Replaces it; an empty one removes it.
+    void on(const std::string& type, Listener handler) { on_[type] = std::move(handler); }
+
 protected:
     DialogFb(Engine& engine, Log& log, WebViews& webViews) : GraphFb{engine, log}, webViews_{webViews} {}
 
@@ -36,11 +41,11 @@ protected:
     void keepListener(const Owner& owner, Listener listener);
     void webDialog(const FbDialog& dialog, std::function<void(const DialogAnswer&)> callback);
 
-    std::map<std::string, Listener> on_;
     Listener initListener_;
 
 private:
     WebViews& webViews_;
+    std::map<std::string, Listener> on_;
     Listener connectListener_;
 };
 

@@ -15,14 +15,14 @@ void PhoneFb::login(const std::string& scope, const Owner& owner, Listener liste
         return;
     }
     keepListener(owner, std::move(listener));
-    on_["session"] = [this](const FbEvent&) { endLogin(); };
+    on("session", [this](const FbEvent&) { endLogin(); });
     inLogin_ = true;
     device_.pause();
     sdk_.login(scope, sessionListener());
 }
 
 void PhoneFb::endLogin() {
-    on_.erase("session");
+    on("session", nullptr);
     inLogin_ = false;
     device_.unpause();
 }
@@ -47,10 +47,10 @@ void PhoneFb::permission(const std::string& name, const Owner& owner, OnPermissi
         // The SDK asks for a permission only as part of a login.
         logout();
         login(name, *this, {});
-        on_["session"] = [this, name, answer](const FbEvent&) {
+        on("session", [this, name, answer](const FbEvent&) {
             endLogin();
             hasPermission(name, *this, answer);
-        };
+        });
     });
 }
 

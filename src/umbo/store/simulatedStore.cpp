@@ -4,12 +4,14 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace tilepop::umbo {
 
 void SimulatedStore::loadProducts(const std::vector<std::string>& productIds, OnPrices done) {
     std::map<std::string, std::string> prices;
     for (const std::string& id : productIds) {
-        const int whole = engine_.decor.range(1, 201);
+        const long whole = std::lround(engine_.decor.between(1, 201));
         prices[id] = fmt::format("BYN {}.{}", whole, engine_.decor.range(10, 108));
     }
     done(prices);
