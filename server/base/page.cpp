@@ -7,8 +7,15 @@ namespace {
 
 constexpr std::string_view frame = R"(<!DOCTYPE html>
 <html lang="en">
-<head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{0}</title></head>
-<body style="margin:3em 1em;font:18px/1.5 sans-serif;text-align:center;color:#40285c;background:#fff6e4">
+<head><meta charset="utf-8"><meta name="viewport" content="width=device-width"><title>{0}</title>
+<style>
+body {{ margin: 1em; font: 16px/1.4 sans-serif; text-align: center; color: #40285c; background: #fff6e4 }}
+h1 {{ margin: 0.4em 0 }}
+p {{ margin: 0.7em auto; max-width: 22em; overflow-wrap: anywhere }}
+a {{ display: block; padding: 0.6em; border-radius: 0.8em; font-weight: bold; text-decoration: none; color: #fff;
+    background: linear-gradient(#4aa8f5, #2478d4); box-shadow: 0 3px #17508f }}
+</style></head>
+<body>
 <h1>{0}</h1>
 {1}</body>
 </html>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "hosts/temporaryFolder.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/types.h>
+
+namespace tilepop {
+
+/// One tab of a headless Chromium that reaches nothing but loopback, driven through the DevTools protocol. They talk
+/// over a socket whose end also ends the browser, so not even a test that crashes leaves one behind.
+class Chromium {
+public:
+    using Json = nlohmann::json;
+
+    /// What the tab has written to its console as an error, thrown, or failed to load.
+    std::vector<std::string> errors;
+
+    Chromium();
+    ~Chromium();
+
+    /// Runs a command and gives its result; throws when it is refused or never answered.
+    Json send(const std::string& method, const Json& params = Json::object());
+    /// The value of a JavaScript expression, once it is there.
+    Json evaluate(const std::string& expression);
+
+private:
+    void launch();
+    void end();
+    Json receive();
+    void noteEvent(const Json& message);
+
+    TemporaryFolder profile_;
+    pid_t process_ = 0;
+    int socket_ = -1;
+    std::string unread_;
+    std::string session_;
+    int lastId_ = 0;
+};
+
+}  // namespace tilepop
