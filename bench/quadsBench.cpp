@@ -1,7 +1,6 @@
 #include "allocations.hpp"
 #include "bareGl.hpp"
-#include "engine/display/image.hpp"
-#include "engine/render/imageSheet.hpp"
+#include "crowd.hpp"
 #include "engine/render/renderer.hpp"
 #include "hosts/headless/headlessHost.hpp"
 #include "hosts/headless/offscreenContext.hpp"
@@ -12,23 +11,12 @@
 namespace tilepop {
 namespace {
 
-/// 900 pictures from the cube sheet, of which 500 are moving and turning.
 struct Crowd {
     HeadlessHost host;
     DrawList list;
 
     Crowd() {
-        Engine& engine = host.engine;
-        const ImageSheet sheet{engine, "res/gameplay/cubes/cubes.png"};
-        const auto somewhere = [&] { return Vec2{engine.random.range(0, 750), engine.random.range(0, 1334)}; };
-        for (int i = 0; i < 900; ++i) {
-            auto& image =
-                engine.stage.add<Image>(sheet.frame(engine.random.pick(sheet.frameIndex()).first), Vec2{80, 80});
-            image.position(somewhere());
-            if (i % 9 >= 5) continue;
-            engine.tweens.to(image, {.position = somewhere(), .rotation = 3600},
-                             {.time = 24h, .easing = Easing::outQuad});
-        }
+        addCrowd(host.engine);
         update();
     }
 

@@ -112,7 +112,7 @@ bool diagonalRocket(Cell& tapped) {
 
 void leapFromBoiler(Bonus& bonus, Vec2 boiler) {
     constexpr Millis brewTime = 800ms;
-    constexpr Millis leapTime = 500ms;
+    static constexpr Millis leapTime = 500ms;
     Ui& ui = bonus.board().ui;
     const Vec2 start = boiler - Vec2{0, 250} - bonus.node().position();
     bonus.visible = false;
