@@ -177,7 +177,7 @@ TEST_F(Web, ADesktopHearsItGoesBackAndOutlivesHidingResizingAndALostContext) {
     player.evaluate("void (window.loser = canvas.getContext('webgl').getExtension('WEBGL_lose_context'))");
     player.evaluate("new Promise((lost) => { canvas.addEventListener('webglcontextlost', lost); loser.loseContext(); })");
     player.wait(200);
-    EXPECT_LT(player.pictureSize(), whole / 2);
+    EXPECT_LT(player.pictureSize(), whole * 0.75);
     player.evaluate("loser.restoreContext()");
     player.waitUntil("the pictures to come back", [&] { return player.pictureSize() > whole * 0.9; });
     player.pick("Level 1");

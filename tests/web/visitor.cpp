@@ -107,11 +107,11 @@ void Visitor::pickLink(const std::string& text) {
         const [outer, inner] = [frame.getBoundingClientRect(), link.getBoundingClientRect()];
         return { x: outer.x + inner.x + inner.width / 2, y: outer.y + inner.y + inner.height / 2 };
     })";
-    Json place;
-    waitUntil(text, [&] { return !(place = evaluate("(" + placeOfLink + ")(" + Json(text).dump() + ")")).is_null(); });
+    const std::string place = "(" + placeOfLink + ")(" + Json(text).dump() + ")";
+    waitUntilTrue(place);
     wait(settlingTime);
     keepPicture("dialog " + text);
-    tap(place);
+    tap(evaluate(place));
     waitUntilTrue("!document.querySelector('iframe')");
 }
 

@@ -21,6 +21,7 @@ window.dialog = (() => {
     frame.addEventListener("load", () => {
       // There is no document to read when the page did not arrive.
       if (!frame.contentDocument) return close(null);
+      frame.style.height = `${frame.contentDocument.documentElement.offsetHeight + 1}px`;
       const { origin, pathname, searchParams } = new URL(frame.contentDocument.URL);
       if (origin + pathname === redirect) close(searchParams.has("error") ? null : Object.fromEntries(searchParams));
     });
