@@ -37,6 +37,12 @@ Json saved(Visitor& player, const std::string& record) {
     return player.evaluate(fmt::format("JSON.parse(localStorage['0/{}.orv'] ?? null)", record));
 }
 
+/// A number of the player's data: what the server has confirmed, and what has been added since.
+int savedCount(Visitor& player, const char* key) {
+    Json record = saved(player, "udata");
+    return record["set"].value(key, 0) + record["inc"].value(key, 0);
+}
+
 /// The pieces that a tap on the one at `start` takes with it.
 std::vector<Json> groupOf(const Json& start, const Json& pieces) {
     std::vector<Json> group{start};
@@ -96,7 +102,7 @@ void winLevel(Visitor& player) {
 }
 
 void buyFirstPack(Visitor& player) {
-    const int gold = saved(player, "udata")["gold"];
+    const int gold = savedCount(player, "gold");
     player.pick("icon-shop.png");
     player.pick("buy-btn.png");
     player.pickLink("Pay");
@@ -130,11 +136,17 @@ TEST_F(Web, APhoneWinsTheFirstLevelReloadsBuysAPackAndTypesAName) {
     player.pickLink("Continue as");
     player.pick("Level 1");
     ASSERT_NO_FATAL_FAILURE(winLevel(player));
-    player.waitUntil("the win to be saved", [&] { return saved(player, "udata")["level"] == 2; });
+    player.pick("Continue");
+    player.waitUntil("the win to be saved", [&] { return savedCount(player, "level") == 2; });
 
-    // The first look comes before any answer of the server could.
+    // Cut off from the server, so that it is the browser that remembers.
+    player.send("Network.enable");
+    player.send("Network.setBlockedURLs", {{"urls", {"*/tilepop/*"}}});
     player.open(address);
-    EXPECT_EQ(saved(player, "udata")["level"], 2);
+    player.waitFor("Level 2");
+
+    player.send("Network.setBlockedURLs", {{"urls", Json::array()}});
+    player.open(address);
     player.waitFor("Level 2");
     player.waitUntilTrue("umbo_fb_js.isConnected()");
 
@@ -175,7 +187,8 @@ TEST_F(Web, ADesktopHearsItGoesBackAndOutlivesHidingResizingAndALostContext) {
     player.wait(1000);
     const std::size_t whole = player.pictureSize();
     player.evaluate("void (window.loser = canvas.getContext('webgl').getExtension('WEBGL_lose_context'))");
-    player.evaluate("new Promise((lost) => { canvas.addEventListener('webglcontextlost', lost); loser.loseContext(); })");
+    player.evaluate(
+        "new Promise((lost) => { canvas.addEventListener('webglcontextlost', lost); loser.loseContext(); })");
     player.wait(200);
     EXPECT_LT(player.pictureSize(), whole * 0.75);
     player.evaluate("loser.restoreContext()");

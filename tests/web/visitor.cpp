@@ -49,7 +49,7 @@ void Visitor::waitUntil(const std::string& what, const std::function<bool()>& co
             continue;
         }
         keepPicture("failure");
-        const Json names = evaluate("window.probe?.look()?.sights.map((sight) => sight.name)");
+        const Json names = evaluate("[...new Set(window.probe?.look()?.sights.map((sight) => sight.name))]");
         throw std::runtime_error{"waited in vain for " + what + "\nsaw " + names.dump() + "\n" + Json(errors).dump()};
     }
 }
