@@ -125,7 +125,7 @@ void typeName(Visitor& player) {
     player.waitFor("Мурка");
     player.keepPicture("name");
     player.press("Enter", 13);
-    player.waitUntil("the name", [&] { return saved(player, "ulocal")["player_name"] == "Мурка"; });
+    player.waitUntil("the name", [&] { return saved(player, "ulocal")["name"] == "Мурка"; });
     EXPECT_NE(player.evaluate("document.activeElement.id"), "entry");
 }
 
