@@ -9,14 +9,17 @@ namespace {
 
 constexpr const char* click = "res/sounds/menuclick.ogg";
 
-/// Takes one frame's worth of sound each frame, and keeps the loudest sample.
+/// Takes one frame's worth of sound each frame, and keeps the left side and the loudest sample.
 class Meter final : public Speaker {
 public:
+    std::vector<int> left;
+
     int takePeak() { return std::exchange(peak_, 0); }
 
     std::size_t room() override { return sampleRate / 60; }
     void play(std::span<const std::int16_t> samples) override {
         for (const int sample : samples) peak_ = std::max(peak_, std::abs(sample));
+        for (std::size_t i = 0; i < samples.size(); i += 2) left.push_back(samples[i]);
     }
 
 private:
@@ -64,6 +67,35 @@ TEST(MixerTest, AStreamLoopsUntilItIsFadedOut) {
     host.wait(stream->duration());
     EXPECT_EQ(meter.takePeak(), 0);
     EXPECT_FALSE(mixer.isPlaying(1));
+}
+
+TEST(MixerTest, SoundIsSmoothWhereItIsResampledStartedAndCutOff) {
+    Meter meter;
+    HeadlessHost host{{.speaker = &meter}};
+    Mixer& mixer = host.engine.mixer;
+    const auto tune = mixer.loadStream("res/music/menu.ogg");
+    ASSERT_TRUE(tune);
+    const std::vector<int>& heard = meter.left;
+
+    mixer.play(tune, {.channel = 1});
+    mixer.volume(1, 0);
+    host.wait(1s);
+    EXPECT_EQ(meter.takePeak(), 0) << "it began at the channel's earlier volume";
+
+    mixer.volume(1, 1);
+    meter.left.clear();
+    host.wait(1s);
+    std::vector<int> changes = heard;
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    EXPECT_GT(changes.size(), heard.size() * 9 / 10) << "samples are repeated";
+
+    ASSERT_TRUE(host.waitUntil([&] { return std::abs(heard.back()) > 2000; }));
+    const int last = heard.back();
+    meter.left.clear();
+    mixer.stop(1);
+    host.frames(2);
+    EXPECT_NEAR(heard.front(), last, std::abs(last) / 2);
+    EXPECT_EQ(heard.back(), 0);
 }
 
 TEST(MixerTest, ADamagedFileIsReportedAndNotPlayed) {

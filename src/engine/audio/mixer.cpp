@@ -6,6 +6,7 @@
 #include "engine/ports/speaker.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tilepop {
@@ -22,36 +23,83 @@ std::int16_t limited(float sample) {
     return static_cast<std::int16_t>(std::copysign(bent * fullScale, sample));
 }
 
+/// The last four samples of one side of a sound, and the smooth curve through them. Merely repeating samples to reach
+/// the speaker's rate would add a harsh ring to everything.
+struct Spline {
+    std::array<float, 4> points{};
+
+    void push(float sample) { points = {points[1], points[2], points[3], sample}; }
+
+    /// `share` of the way from the second point to the third.
+    float at(float share) const {
+        const auto [before, from, to, after] = points;
+        const float cubic = 3 * (from - to) + after - before;
+        const float square = 2 * before - 5 * from + 4 * to - after;
+        return from + share * (to - before + share * (square + share * cubic)) / 2;
+    }
+};
+
 /// A sound on its way to the speaker.
 struct Voice {
     std::shared_ptr<Sound> sound;
-    double frame = 0;
+    std::size_t frame = 0;  // The next to be read.
     int loops = 0;
-    float gain = 0;
+    std::optional<float> gain;
+    float phase = 1;
+    Spline left;
+    Spline right;
 
     /// Adds itself to interleaved stereo samples, its gain gliding to `target` so that changes do not click.
     void mixInto(std::span<float> mix, float target) {
-        const double pace = static_cast<double>(sound->rate()) / Speaker::sampleRate;
-        const float glide = (target - gain) * 2 / static_cast<float>(mix.size());
-        std::size_t done = 0;
-        while (sound && done < mix.size()) {
-            const auto first = static_cast<std::size_t>(frame);
-            const auto source = sound->framesFrom(first);
-            if (source.empty()) repeatOrEnd();
-            for (std::size_t at = 0; at < source.size() && done < mix.size(); done += 2) {
-                gain += glide;
-                mix[done] += source[at] * gain;
-                mix[done + 1] += source[at + 1] * gain;
-                frame += pace;
-                at = (static_cast<std::size_t>(frame) - first) * 2;
+        const float pace = static_cast<float>(sound->rate()) / Speaker::sampleRate;
+        float level = std::exchange(gain, target).value_or(target);
+        const float glide = (target - level) * 2 / static_cast<float>(mix.size());
+        std::span<const std::int16_t> source;
+        for (std::size_t done = 0; done < mix.size(); done += 2) {
+            for (; phase >= 1; --phase) {
+                if (!readFrame(source)) return sound.reset();
             }
+            level += glide;
+            mix[done] += left.at(phase) * level;
+            mix[done + 1] += right.at(phase) * level;
+            phase += pace;
         }
     }
 
-    void repeatOrEnd() {
-        if (loops == 0 || frame == 0) sound.reset();
-        if (loops > 0) --loops;
-        frame = 0;
+    /// Takes a frame off `source`, which it refills from the sound; false at the end of the last loop.
+    bool readFrame(std::span<const std::int16_t>& source) {
+        if (source.empty()) source = sound->framesFrom(frame);
+        if (source.empty() && loops != 0) {
+            if (loops > 0) --loops;
+            frame = 0;
+            source = sound->framesFrom(frame);
+        }
+        if (source.empty()) return false;
+        left.push(source[0]);
+        right.push(source[1]);
+        source = source.subspan(2);
+        ++frame;
+        return true;
+    }
+};
+
+/// The level at which a voice was cut off. It sinks to nothing in a few milliseconds, since a sudden drop is a click.
+struct Remnant {
+    float left = 0;
+    float right = 0;
+
+    void add(const Voice& voice) {
+        if (!voice.sound || !voice.gain) return;
+        left += voice.left.at(voice.phase) * *voice.gain;
+        right += voice.right.at(voice.phase) * *voice.gain;
+    }
+
+    void mixInto(std::span<float> mix) {
+        constexpr float decay = 0.99f;
+        for (std::size_t done = 0; done < mix.size() && std::abs(left) + std::abs(right) >= 1; done += 2) {
+            mix[done] += left *= decay;
+            mix[done + 1] += right *= decay;
+        }
     }
 };
 
@@ -70,6 +118,7 @@ struct Mixer::Channel {
     float volume = 1;
     std::optional<Fade> fade;
     Voice voice;  // Follows the speaker's clock, so it may end a little before or after `playing` does.
+    Remnant remnant;
 };
 
 Mixer::Mixer(Files& files, Speaker* speaker, Diagnostics& diagnostics)
@@ -111,14 +160,13 @@ std::optional<int> Mixer::play(std::shared_ptr<Sound> sound, PlayOptions options
     channel->left = options.loops < 0 ? std::nullopt : std::optional{sound->duration() * (options.loops + 1)};
     channel->onComplete = std::move(options.onComplete);
     if (options.owner && channel->onComplete) channel->onComplete = options.owner->guard(channel->onComplete);
-    const auto start = static_cast<double>(sound->bookmark());
-    if (speaker_) channel->voice = {std::move(sound), start, options.loops, channel->volume * master_};
+    if (speaker_) channel->voice = {.sound = sound, .frame = sound->bookmark(), .loops = options.loops};
     return number;
 }
 
 void Mixer::stop(int number) {
     if (Channel* channel = find(number)) {
-        channel->voice = {};
+        channel->remnant.add(std::exchange(channel->voice, {}));
         finish(*channel);
     }
 }
@@ -177,6 +225,7 @@ void Mixer::feedSpeaker() {
 
     for (Channel& channel : channels_) {
         if (channel.voice.sound) channel.voice.mixInto(mix_, channel.volume * master_);
+        channel.remnant.mixInto(mix_);
     }
     output_.resize(mix_.size());
     std::transform(mix_.begin(), mix_.end(), output_.begin(), limited);

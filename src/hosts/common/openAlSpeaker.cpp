@@ -10,7 +10,11 @@ namespace tilepop {
 namespace {
 
 /// Enough to outlast a slow frame or two, and little enough that a pop is heard as it is seen.
-constexpr std::size_t framesAhead = Speaker::sampleRate * 70 / 1000;
+constexpr std::size_t usualLead = Speaker::sampleRate * 70 / 1000;
+/// A machine that keeps running dry gets its sound later, rather than with gaps. The extra wears off within a minute.
+constexpr std::size_t extraPerGap = Speaker::sampleRate * 30 / 1000;
+constexpr std::size_t mostExtra = Speaker::sampleRate * 180 / 1000;
+constexpr std::size_t framesPerExtraFrame = 300;
 constexpr std::size_t stereo = 2;
 
 ALint ask(ALuint source, ALenum question) {
@@ -52,7 +56,8 @@ std::size_t OpenAlSpeaker::room() {
     dropPlayedBuffers();
     const std::size_t queued = std::accumulate(queuedFrames_.begin(), queuedFrames_.end(), std::size_t{0});
     const std::size_t played = std::min(static_cast<std::size_t>(ask(source_, AL_SAMPLE_OFFSET)), queued);
-    return framesAhead - std::min(queued - played, framesAhead);
+    const std::size_t lead = usualLead + extraLead_;
+    return lead - std::min(queued - played, lead);
 }
 
 void OpenAlSpeaker::play(std::span<const std::int16_t> samples) {
@@ -62,11 +67,15 @@ void OpenAlSpeaker::play(std::span<const std::int16_t> samples) {
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sampleRate);
 
     // A source that ran dry has stopped, and would start again from the first buffer that it still holds.
-    const bool stopped = ask(source_, AL_SOURCE_STATE) != AL_PLAYING;
+    const ALint state = ask(source_, AL_SOURCE_STATE);
+    const bool stopped = state != AL_PLAYING;
     if (stopped) dropPlayedBuffers();
     alSourceQueueBuffers(source_, 1, &buffer);
     queuedFrames_.push_back(samples.size() / stereo);
     if (stopped) alSourcePlay(source_);
+
+    extraLead_ -= std::min(queuedFrames_.back() / framesPerExtraFrame, extraLead_);
+    if (state == AL_STOPPED) extraLead_ = std::min(extraLead_ + extraPerGap, mostExtra);
 }
 
 void OpenAlSpeaker::dropPlayedBuffers() {
