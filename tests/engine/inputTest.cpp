@@ -100,6 +100,10 @@ TEST_F(InputTest, AScrollViewGlidesOnAfterAFlingButNotAfterARest) {
     host.wait(1s);
     EXPECT_NEAR(view.contentPosition(), -100, 1);
 
+    for (int notch = 0; notch < 3; ++notch) engine.input.wheel({200, 500}, -1);
+    host.wait(1s);
+    EXPECT_NEAR(view.contentPosition(), -100 - 3 * 130, 1);
+
     engine.input.wheel({200, 500}, -100);
     host.wait(1s);
     EXPECT_EQ(view.contentPosition(), -1600);

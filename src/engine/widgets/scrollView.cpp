@@ -47,6 +47,7 @@ float ScrollView::contentPosition() const {
 void ScrollView::scrollTo(float position, Millis time, Callback onComplete) {
     speed_ = 0;
     engine_.tweens.cancel(glide_);
+    wheelTarget_.reset();
     if (time <= 0ms) {
         moveTo(position);
         return call(onComplete);
@@ -61,7 +62,11 @@ void ScrollView::takeFocus(const TouchEvent& event) {
 }
 
 bool ScrollView::wheel(float notches) {
-    if (!touchId_) scrollTo(std::clamp(contentPosition() + notches * wheelStep, endPosition(), 0.f), wheelTime);
+    if (touchId_) return true;
+    // Notches add up: a quick spin brings the next one long before the last has been scrolled.
+    const float target = std::clamp(wheelTarget_.value_or(contentPosition()) + notches * wheelStep, endPosition(), 0.f);
+    scrollTo(target, wheelTime, [this] { wheelTarget_.reset(); });
+    wheelTarget_ = target;
     return true;
 }
 
@@ -82,6 +87,7 @@ bool ScrollView::touch(const TouchEvent& event) {
 void ScrollView::grab(const TouchEvent& event) {
     engine_.input.focus(*this, event.id);
     engine_.tweens.cancel(glide_);
+    wheelTarget_.reset();
     touchId_ = event.id;
     finger_ = along(contentToLocal(event.position));
     speed_ = dragged_ = 0;

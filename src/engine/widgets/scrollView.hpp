@@ -72,6 +72,7 @@ private:
     float dragged_ = 0;  // Since the last frame.
     float speed_ = 0;    // Units a millisecond.
     TweenId glide_{};
+    std::optional<float> wheelTarget_;  // While the wheel's glide is under way.
 };
 
 }  // namespace tilepop
