@@ -93,7 +93,9 @@ TEST_F(NothingIsMissing, Pictures) {
         {{"addPicture(ui, ", 1}, "res/menu/"},     {{"teamImage("}, "res/team/"},
     };
     for (const auto& [place, folder] : folders) {
-        for (const std::string& name : spelledAt({place})) paths.insert(folder + name + ".png");
+        for (const std::string& name : spelledAt({place})) {
+            if (!name.ends_with('/')) paths.insert(folder + name + ".png");
+        }
     }
     for (const std::string& debris : spelledAt({{"throwOff(", 1}})) paths.insert("res/gameplay/pieces/" + debris);
     for (const std::string& path : paths) EXPECT_TRUE(hasPicture(path)) << path;
@@ -128,7 +130,7 @@ TEST_F(NothingIsMissing, SkeletonsAndTheirAnimations) {
     };
     for (const SourceCode& options : code.statementsFrom("{.dir")) {
         for (const std::string& folder : options.arguments(" = ")) {
-            if (!folder.starts_with("res/")) continue;
+            if (!folder.ends_with('/')) continue;
             for (const std::string& name : options.arguments(".name = ")) load(folder, name);
         }
     }
@@ -139,9 +141,12 @@ TEST_F(NothingIsMissing, SkeletonsAndTheirAnimations) {
     }
     for (const HeroRecord& hero : shell.data.Heroes()) load("res/heroes/" + hero.name + "/", hero.name);
 
-    const Names played = spelledAt({{".animation = "}, {"AnimationByName(", 1}, {"playThenLoop(", 1},
+    Names played = spelledAt({{".animation = "}, {"AnimationByName(", 1}, {"playThenLoop(", 1},
                                     {"playThenLoop(", 2}, {"playOut("}, {"playOutBlocking("}, {"playHero("},
                                     {"playInTurn("}, {" perform(", 4}});
+    played.erase("Activation");  // Only the ending of a rocket's.
+    played.merge(expand("Rocket{Horizon,Vertically}_{Activation,Hover_loop,loop}"));
+    played.merge(expand("{Bomb,Spinner}_{Hover_loop,loop}"));
     for (const std::string& animation : played) EXPECT_TRUE(known.contains(animation)) << animation;
 }
 
