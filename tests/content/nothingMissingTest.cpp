@@ -141,9 +141,15 @@ TEST_F(NothingIsMissing, SkeletonsAndTheirAnimations) {
     }
     for (const HeroRecord& hero : shell.data.Heroes()) load("res/heroes/" + hero.name + "/", hero.name);
 
-    Names played = spelledAt({{".animation = "}, {"AnimationByName(", 1}, {"playThenLoop(", 1},
-                                    {"playThenLoop(", 2}, {"playOut("}, {"playOutBlocking("}, {"playHero("},
-                                    {"playInTurn("}, {" perform(", 4}});
+    Names played = spelledAt({{".animation = "},
+                              {"AnimationByName(", 1},
+                              {"playThenLoop(", 1},
+                              {"playThenLoop(", 2},
+                              {"playOut("},
+                              {"playOutBlocking("},
+                              {"playHero("},
+                              {"playInTurn("},
+                              {" perform(", 4}});
     played.erase("Activation");  // Only the ending of a rocket's.
     played.merge(expand("Rocket{Horizon,Vertically}_{Activation,Hover_loop,loop}"));
     played.merge(expand("{Bomb,Spinner}_{Hover_loop,loop}"));
@@ -152,12 +158,12 @@ TEST_F(NothingIsMissing, SkeletonsAndTheirAnimations) {
 
 TEST_F(NothingIsMissing, TextsInEveryLanguage) {
     const JsonDocument locales = ui.device.packagedDocument("locales");
-    Names keys = namesOf({{"LOC("}}, {"{booster.d,menu.ptitle}.b{1..10}", "ch.{n,d,d1}." + tournaments,
-                                      "ch.status.{open,view,claim,closed,finished,expired}",
-                                      "fb.{connect,invite,permissions}.{cap,btn}", "menu.episode.{1..8}",
-                                      "menu.ptitle.{gold,heart}", "resolve.text.{new,switch}",
-                                      "team.status.{joined,requested,full,forbidden,failed,vailed}.c",
-                                      "team.status.{joined,requested,full,youfull,forbidden,failed,invalid}.d"});
+    Names keys = namesOf(
+        {{"LOC("}}, {"{booster.d,menu.ptitle}.b{1..10}", "ch.{n,d,d1}." + tournaments,
+                     "ch.status.{open,view,claim,closed,finished,expired}", "fb.{connect,invite,permissions}.{cap,btn}",
+                     "menu.episode.{1..8}", "menu.ptitle.{gold,heart}", "resolve.text.{new,switch}",
+                     "team.status.{joined,requested,full,forbidden,failed,vailed}.c",
+                     "team.status.{joined,requested,full,youfull,forbidden,failed,invalid}.d"});
     for (const HeroRecord& hero : shell.data.Heroes()) keys.insert("menu.hero." + hero.name);
     const JsonDocument achieves = ui.device.packagedDocument("achieves");
     for (const auto& [id, row] : achieves.members()) keys.merge(expand("ach." + std::string{id} + ".{c,d0}"));

@@ -25,7 +25,7 @@ private:
 
     std::unique_ptr<Device> device_;
     unsigned source_ = 0;
-    std::size_t extraLead_ = 0;  // In frames.
+    std::size_t extraLead_ = 0;             // In frames.
     std::deque<std::size_t> queuedFrames_;  // Of each buffer, the oldest first.
 };
 
