@@ -153,6 +153,7 @@ int playThrough(const Options& options) {
     drive::Game game{{.seed = options.style.seed, .language = options.language}};
     const auto takeShot = [&](int level) {
         if (options.shotsFolder.empty()) return;
+        game.wait(3s);  // The start bonuses are still appearing.
         const std::string file = fmt::format("{}/{:03}.png", options.shotsFolder, level);
         if (!game.saveScreenshot(file)) fmt::print(stderr, "cannot write {}\n", file);
     };
