@@ -3,6 +3,7 @@
 #include "core/shell.hpp"
 #include "engine/widgets/scrollView.hpp"
 #include "scenes/team/foreignText.hpp"
+#include "scenes/tour/maskedGroup.hpp"
 
 #include <algorithm>
 
@@ -56,10 +57,10 @@ TournamentPage::TournamentPage(Shell& shell, Menu& menu, const Rect& frame)
         log_.debug("scroll-->refresh", scroll_->contentPosition());
         refresh();
     };
-    scroll_ = &add<ScrollView>(shell.engine, ScrollOptions{.size = frame.size() - Vec2{0, 50}, .listener = listener});
-    scroll_->position(frame.centre() - Vec2{0, 25});
-    vo_.image(*this,
-              {.image = "res/mask.jpg", .pos = scroll_->position(), .size = scroll_->size, .blend = Blend::multiply});
+    const Vec2 viewSize = frame.size() - Vec2{0, 50};
+    auto& masked = add<MaskedGroup>(shell.engine.pictures.load("res/mask.jpg"), viewSize);
+    masked.position(frame.centre() - Vec2{0, 25});
+    scroll_ = &masked.add<ScrollView>(shell.engine, ScrollOptions{.size = viewSize, .listener = listener});
 
     addHeader(vo_.list(scroll_->content(), {.pos = {frame.width() / 2, 0}}));
     list_ = &vo_.list(scroll_->content(), {.pos = {frame.width() / 2, 232}});

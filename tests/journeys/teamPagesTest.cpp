@@ -2,6 +2,7 @@
 #include "menuVisitor.hpp"
 #include "scenes/team/base.hpp"
 #include "scenes/team/chat.hpp"
+#include "scenes/team/memberRow.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -155,6 +156,20 @@ TEST_F(TeamPages, AnAnswerForATabThatWasLeftDrawsNothing) {
     EXPECT_TRUE(player.reads("team.btn.search"));
 }
 
+TEST_F(TeamPages, AMessageSurvivesALoginWhileItIsWritten) {
+    openTeam(Cats{}.reply());
+    player.pick("btn-chat.png");
+    player.type("hello");
+    player.data.srv().disconnect();
+    player.data.resume();
+    player.wait(2s);
+    player.replies["teamChat"] = ok;
+    player.replies["teamData"] = R"({"team": {"id": 5}, "chat": [{"uid": 42, "message": "hello"}]})";
+    player.choose("team.chat.send");
+    EXPECT_THAT(player.sent("teamChat"), ElementsAre("msg=hello"));
+    EXPECT_TRUE(player.sees("hello"));
+}
+
 TEST_F(TeamPages, LateHelpIsStillCredited) {
     openTeam(Cats{.me = R"("help": [8])", .mate = R"("help": [])"}.reply());
     player.data.hearts(-1);
@@ -290,6 +305,39 @@ TEST_F(TeamPages, WithoutThePriceTheShopOpensAndAPickedLevelIsSent) {
     EXPECT_THAT(player.sent("teamCreate"), ElementsAre(testing::HasSubstr("level=3")));
     EXPECT_EQ(gold(), 0);
     EXPECT_FALSE(overlayIsOpen());
+}
+
+TEST_F(TeamPages, TheFormAlsoWorksInsideTheTab) {
+    openTeam(Cats{}.reply());
+    player.replies["teamUpdate"] = ok;
+    for (const char* button : {"menu.cancel", "menu.save"}) {
+        kit.tab(team::Tab::team, team::Tab::edit);
+        ASSERT_TRUE(player.waitFor("Team type"));
+        EXPECT_FALSE(overlayIsOpen() || player.reads("team.btn.manage"));
+        player.choose(button);
+        EXPECT_TRUE(player.reads("team.btn.manage") && !player.sees("Team type")) << button;
+    }
+    EXPECT_THAT(player.sent("teamUpdate"), ElementsAre(testing::HasSubstr("id=5")));
+}
+
+TEST_F(TeamPages, AWideRowBadgesTheBestRankAndThePlayersOwn) {
+    const team::TeamView view{.me = {.uid = 42}};
+    const struct {
+        team::Member member;
+        bool best;
+        bool own;
+    } cases[] = {{{.uid = 42, .rank = 1}, true, false},
+                 {{.uid = 42, .rank = 2}, false, true},
+                 {{.uid = 7, .rank = 2}, false, false}};
+    NameLookup names = player.data.QNames({});
+    for (const auto& each : cases) {
+        auto& row =
+            player.shell.topUI.group.add<team::MemberRow>(player.shell, team::RowKind::wide, each.member, view, names);
+        row.position(player.shell.ui.AS.cc);
+        EXPECT_EQ(player.sees("list-top.png"), each.best);
+        EXPECT_EQ(player.sees("my-pos-bg.png"), each.own);
+        row.kill();
+    }
 }
 
 TEST_F(TeamPages, HostileTextsStayOnTheirPlatesAndWrongTypesAreIgnored) {

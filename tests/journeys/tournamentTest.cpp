@@ -1,6 +1,9 @@
 #include "scenes/tournament.hpp"
 
+#include "engine/display/rectangle.hpp"
+#include "engine/render/drawList.hpp"
 #include "menuVisitor.hpp"
+#include "scenes/tour/maskedGroup.hpp"
 #include "scenes/tour/windows.hpp"
 
 #include <fmt/core.h>
@@ -76,6 +79,28 @@ TEST_F(Boards, AClaimClosesTheWindowWhateverItBrings) {
         EXPECT_EQ(player.data.get(udata::gold), 100) << reply;
     }
     EXPECT_TRUE(player.reads("menu.open"));
+}
+
+TEST_F(Boards, AMaskFadesTheEndsOfWhatItHoldsAndPaintsNothingItself) {
+    const Vec2 size{600, 1000};
+    tour::MaskedGroup masked{player.engine.pictures.load("res/mask.jpg"), size};
+    masked.position({375, 667});
+    DrawList list;
+    list.flatten(masked, player.engine.screen);
+    EXPECT_TRUE(list.commands().empty());
+
+    masked.add<Rectangle>(size);
+    list.flatten(masked, player.engine.screen);
+    const auto opacityAt = [&list](float y) {
+        int sum = 0;
+        for (const DrawCommand& command : list.commands()) {
+            if (command.clip.contains({375, y})) sum += list.vertices()[4 * command.firstQuad].color[3];
+        }
+        return sum;
+    };
+    EXPECT_EQ(opacityAt(667.5f), 255);
+    for (const float y : {187.5f, 967.5f}) EXPECT_NEAR(opacityAt(y), 128, 30) << y;
+    for (const float y : {167.5f, 1100.5f}) EXPECT_LT(opacityAt(y), 30) << y;
 }
 
 class RecordingMenu final : public tour::Menu {

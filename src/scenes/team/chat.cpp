@@ -88,7 +88,7 @@ float ChatLog::addMessage(Group& box, const Message& message, bool own, NameLook
     return boxHeight;
 }
 
-void composeMessage(Shell& shell, std::function<void(const std::string&)> send) {
+void chatInput(Shell& shell, std::function<void(const std::string&)> send) {
     shell.topUI.group.add<ComposeWnd>(shell, std::move(send));
 }
 

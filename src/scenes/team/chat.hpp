@@ -21,6 +21,6 @@ private:
 };
 
 /// Opens the window in which a message is written. `send` gets it after the window has closed, unless it was given up.
-void composeMessage(Shell& shell, std::function<void(const std::string&)> send);
+void chatInput(Shell& shell, std::function<void(const std::string&)> send);
 
 }  // namespace tilepop::team

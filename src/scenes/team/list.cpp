@@ -59,8 +59,7 @@ void MyTeamPage::fill() {
     const float extra = drawHeader();
     drawInfoLine(212 + extra);
     drawFeed(242 + extra);
-    addPictureButton(drawing_, "btn-chat", {290, frame_.bottom - buttonRise},
-                     [this] { composeMessage(shell_, guard([this](const std::string& message) { say(message); })); });
+    addPictureButton(drawing_, "btn-chat", {290, frame_.bottom - buttonRise}, [this] { compose(); });
     if (!view_.me.help) addAskButton();
 }
 
@@ -109,6 +108,16 @@ void MyTeamPage::drawFeed(float top) {
 void MyTeamPage::showChat() {
     help_->y = chat_->show(view_);
     feed_->scrollLength(help_->y + help_->height() + buttonRoom);
+}
+
+void MyTeamPage::compose() {
+    // A new login replaces this page under the window; what was written is sent all the same.
+    chatInput(shell_, [&shell = shell_, page = Handle<MyTeamPage>{*this}](const std::string& message) {
+        if (page) return page->say(message);
+        Protocol{shell}.teamChat(message, shell, [&shell](const std::optional<Outcome>& outcome) {
+            if (outcome && outcome->ok()) shell.engine.events.send(TabRequest{});
+        });
+    });
 }
 
 void MyTeamPage::say(const std::string& message) {

@@ -21,6 +21,7 @@ private:
     void drawInfoLine(float lineY);
     void drawFeed(float top);
     void showChat();
+    void compose();
     void say(const std::string& message);
     void addAskButton();
     void ask();

@@ -77,9 +77,17 @@ void TeamScene::addTabButtons() {
     }
 }
 
-Label& TeamScene::addNotice(const std::string& text) {
-    Label& notice = ui_.createText(page_, {.text = text, .size = 48, .width = 680, .text_align = TextAlign::center});
-    notice.visible = false;
+Group& TeamScene::addNotice(const std::string& text) {
+    Group& notice = vo_.list(page_, {.hide = true});
+    kit_.panelBG(notice, "window", {680, 230}, {.pos = {0, -15}});
+    // The four heroes' emblems fan out over the upper edge.
+    float place = -1.5f;
+    for (const char* emblem : {"pic-2", "pic-1", "pic-3", "pic-4"}) {
+        kit_.icon(notice, emblem, {125 * place, -150 + 8 * place * place}, 1.25f).rotation = 7 * place;
+        ++place;
+    }
+    ui_.createText(notice,
+                   {.text = text, .size = 48, .shadow = dropShadow, .width = 620, .text_align = TextAlign::center});
     return notice;
 }
 
@@ -87,12 +95,12 @@ void TeamScene::willShow(const SceneParams& /*params*/) {
     shell_.topUI.show(true);
 }
 
-void TeamScene::didShow(const SceneParams& /*params*/) {
+void TeamScene::activate() {
     active_ = true;
     tab(tab_);
 }
 
-void TeamScene::willHide() {
+void TeamScene::deactivate() {
     active_ = false;
     if (current_) current_->endEditing();
 }
@@ -133,16 +141,20 @@ void TeamScene::showChosen(Tab name) {
     }
 }
 
-TabPage& TeamScene::addPage(Tab name) {
+TeamScene::Area TeamScene::VS() const {
     const float areaHeight = page_.S.height() - stripRoom;
-    const ContentFrame frame{{page_.S.left, 0, page_.S.right, areaHeight}, {0, areaHeight / 2}};
+    return {content_, {{page_.S.left, 0, page_.S.right, areaHeight}, {0, areaHeight / 2}}};
+}
+
+TabPage& TeamScene::addPage(Tab name) {
+    const auto [area, frame] = VS();
     switch (name) {
-        case Tab::top: return content_.add<TopPage>(shell_, frame);
-        case Tab::search: return content_.add<SearchPage>(shell_, frame);
-        case Tab::edit: return content_.add<Form>(shell_, frame);
+        case Tab::top: return area.add<TopPage>(shell_, frame);
+        case Tab::search: return area.add<SearchPage>(shell_, frame);
+        case Tab::edit: return area.add<Form>(shell_, frame);
         case Tab::team: break;
     }
-    return content_.add<MyTeamPage>(shell_, frame);
+    return area.add<MyTeamPage>(shell_, frame);
 }
 
 }  // namespace tilepop::team

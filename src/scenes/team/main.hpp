@@ -12,8 +12,8 @@ public:
     explicit TeamScene(Shell& shell);
 
     void willShow(const SceneParams& params) override;
-    void didShow(const SceneParams& params) override;
-    void willHide() override;
+    void didShow(const SceneParams& /*params*/) override { activate(); }
+    void willHide() override { deactivate(); }
 
 private:
     struct TabButton {
@@ -24,8 +24,18 @@ private:
         Node* label;
     };
 
+    /// Where the page of a tab goes, and its room there.
+    struct Area {
+        Group& group;
+        ContentFrame frame;
+    };
+
+    void activate();
+    void deactivate();
+    Area VS() const;
+
     void addTabButtons();
-    Label& addNotice(const std::string& text);
+    Group& addNotice(const std::string& text);
     void connected(bool flag);
     void tab(Tab name, std::optional<Tab> alternative = {});
     void showChosen(Tab name);
@@ -35,8 +45,8 @@ private:
     CentredPage& page_;
     Group& strip_;
     Group& content_;
-    Label& noConnection_;
-    Label& minLevel_;
+    Group& noConnection_;
+    Group& minLevel_;
     std::vector<TabButton> buttons_;
     Handle<TabPage> current_;
     Tab tab_ = Tab::team;

@@ -7,7 +7,7 @@ namespace tilepop::team {
 /// Whom a list of players is drawn for.
 enum class RowKind {
     visitor,    ///< The card, for anyone but the team's owner.
-    owner,      ///< The owner's lists of members.
+    owner,      ///< The owner's lists of members: the card's `mrow`, and the manager.
     candidate,  ///< The owner's list of those who ask to join.
     wide,       ///< A list as wide as a tab.
 };

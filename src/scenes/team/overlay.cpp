@@ -13,6 +13,10 @@ void Overlay::didShow(const SceneParams& /*params*/) {
     if (main_) activate();
 }
 
+void Overlay::deactivate() const {
+    ui_.log.px("scenes.team").debug("deactivate");
+}
+
 void Overlay::close() {
     if (!main_) return;
     main_.kill();

@@ -12,6 +12,8 @@ public:
 
     void didShow(const SceneParams& params) override;
     void didHide() override { main_.kill(); }
+    /// Only logs: an overlay has nothing to stop.
+    void deactivate() const;
 
 protected:
     /// Runs when it has faded in.

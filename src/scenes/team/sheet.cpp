@@ -34,9 +34,10 @@ Group& Sheet::newWindow(std::optional<float> shortHeight) {
     kit_.panelBG(window, "window", {680, shortHeight.value_or(tallHeight()) - 2 * windowInset},
                  {.pos = {0, windowInset}, .align = byTop});
 
-    VoButton& cross = vo_.fxbutton(window, {.pos = {312, 46}}, {.press = [this](VoButton&) { dismiss(); }});
+    VoButton& cross = vo_.fxbutton(window, {.pos = {298, 62}}, {.press = [this](VoButton&) { dismiss(); }});
+    vo_.irect(cross, {.size = Vec2{100, 100}});  // A finger needs more room than the picture takes.
     for (const char* image : {"res/menu/window/close-btn-bg.png", "res/menu/window/close-btn.png"}) {
-        vo_.image(cross, {.image = image});
+        vo_.image(cross, {.image = image, .scale = {0.5f, 0.5f}});
     }
     return window;
 }

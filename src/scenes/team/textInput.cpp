@@ -29,8 +29,12 @@ TextInput::TextInput(Ui& ui, TextInputOptions options)
     vo.image3x1(background, {.image = "res/team/info-input.png", .size = Vec2{60, 58}, .width = options_.width});
 
     const FontChoice systemFont = std::string{};
-    shown_ = &ui.createText(
-        *this, {.x = textStart, .size = options_.size, .font = systemFont, .color = COLOR::white1, .align = {0, 0.5f}});
+    shown_ = &ui.createText(*this, {.x = textStart,
+                                    .size = options_.size,
+                                    .font = systemFont,
+                                    .color = COLOR::white1,
+                                    .align = {0, 0.5f},
+                                    .w = room_});
     showFitted(options_.text.value_or(hint_));
 
     VoButton& cross =

@@ -5,6 +5,7 @@
 #include "engine/widgets/scrollView.hpp"
 #include "scenes/team/base.hpp"
 #include "scenes/team/foreignText.hpp"
+#include "umbo/utf8.hpp"
 
 namespace tilepop::tour {
 namespace {
@@ -14,6 +15,12 @@ constexpr float firstRow = 75;
 constexpr float rowStep = 120;
 constexpr float pullToRefresh = 200;
 constexpr NameOptions nameOptions{.maxlen = 17};
+
+/// The name that the board itself gives a player.
+std::string nameOn(const TourBoard::Row& row, const Locales& LOC) {
+    const std::string name = row.name.value_or(LOC("menu.player") + " " + row.uid);
+    return name.size() > team::longestName ? umbo::utf8::sub(name, 1, team::longestName) + ".." : name;
+}
 
 }  // namespace
 
@@ -58,18 +65,17 @@ ChallengeLine& Leaderboard::addRow(Group& parent, Vec2 at, const TourBoard& boar
     const VTeam kit{shell_};
     ChallengeLineOptions options{
         .type = board.value, .x = at.x, .y = at.y, .iam = row.uid == board.uid, .pos = row.n, .collected = row.value};
-    if (const auto picture = row.icon.text())
+    if (const auto picture = row.icon.text()) {
         options.icon = [&kit, picture](Group& badge) { kit.icon(badge, *picture); };
+    }
     if (const Amounts prizes = row.prize.flat(); !prizes.empty()) options.prize = *prizes.begin();
 
     auto& line = parent.add<ChallengeLine>(ui_, options);
     constexpr float room = ChallengeLine::nameRoom;
-    team::showName(line.name, names.players, row.uid, room);
-    if (row.team) {
-        team::showName(line.team, names.teams, *row.team, room);
-    } else {
-        team::showName(line.team, row.tname.value_or(ui_.LOC("team.noteam")), room);
-    }
+    team::showName(line.name, nameOn(row, ui_.LOC), room);
+    team::showName(line.team, row.tname.value_or(ui_.LOC("team.noteam")), room);
+    if (!row.uid.empty()) team::showName(line.name, names.players, row.uid, room);
+    if (row.team) team::showName(line.team, names.teams, *row.team, room);
     return line;
 }
 

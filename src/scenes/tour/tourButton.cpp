@@ -13,6 +13,17 @@ TourStatus statusAt(const TourEntry& entry, EpochSeconds now) {
 
 }  // namespace
 
+const char* statusWord(TourStatus status) {
+    switch (status) {
+        case TourStatus::open: return "open";
+        case TourStatus::closed: return "closed";
+        case TourStatus::finished: return "finished";
+        case TourStatus::expired: return "expired";
+        case TourStatus::unknown: break;
+    }
+    return "unknown";
+}
+
 TourButton::TourButton(Shell& shell, const EventIconOptions& options) : EventIcon{shell, options}, hub_{shell.data} {
     tick1s = [this](EpochSeconds now) {
         tick(now);
@@ -37,13 +48,8 @@ void TourButton::tick(EpochSeconds now) {
     if (!data_) return;
     data_->status = statusAt(*data_, now);
     const auto end = data_->close ? data_->close : data_->finish;
-    switch (data_->status) {
-        case TourStatus::open: return end ? setTime(dt2hmmss(*end, now).value_or("")) : setStatus("open");
-        case TourStatus::closed: return setStatus("closed");
-        case TourStatus::finished: return setStatus("finished");
-        case TourStatus::expired: return setStatus("expired");
-        case TourStatus::unknown: return;
-    }
+    if (data_->status == TourStatus::open && end) return setTime(dt2hmmss(*end, now).value_or(""));
+    if (data_->status != TourStatus::unknown) setStatus(statusWord(data_->status));
 }
 
 }  // namespace tilepop

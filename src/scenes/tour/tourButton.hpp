@@ -5,7 +5,10 @@
 
 namespace tilepop {
 
-/// The icon of a tournament: it counts down while play runs, and then says how things stand.
+/// As the server spells it.
+const char* statusWord(TourStatus status);
+
+/// The icon of a tournament (`btnEvent`): it counts down while play runs, and then says how things stand.
 class TourButton : public EventIcon {
 public:
     TourButton(Shell& shell, const EventIconOptions& options);

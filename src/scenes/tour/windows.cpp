@@ -64,7 +64,7 @@ private:
     void receive(const TourBoard& board) {
         loading_.stop();
         if (board.error) return;
-        log_.debug("activate <<", static_cast<int>(board.status), board.close, board.finish, board.next);
+        log_.debug("activate <<", statusWord(board.status), board.close, board.finish, board.next);
         next_ = board.next;
         if (board.status == TourStatus::expired) return finish();
         if (board.status != TourStatus::finished) return fill(board, Phase::running, [this] { refresh(); });
