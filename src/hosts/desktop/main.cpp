@@ -24,7 +24,6 @@ int main(int argc, char** argv) try {
     flags.add_option("--platform", desktop.platform, "Play as on a phone, over stand-ins for its services")
         ->check(CLI::IsMember({"simulator", "android", "ios"}));
     flags.add_flag("--fullscreen", desktop.window.fullscreen, "Fill the display");
-    flags.add_flag("--developer", game.developer, "Switch the developer's aids on");
     CLI11_PARSE(flags, argc, argv);
 
     DesktopHost host{desktop, App::engineOptions()};
