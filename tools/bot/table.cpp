@@ -7,8 +7,13 @@
 namespace tilepop::bot {
 namespace {
 
+/// The toolkit prints as it is made, so this has to come first.
+umbo::Log& muted(umbo::Log& log) {
+    log.setMute({.d = true, .print = true});
+    return log;
+}
+
 JsonDocument loadAssets(Ui& ui) {
-    ui.log.setMute({.d = true, .print = true});
     ui.LOC.set(ui.device.packagedDocument("locales"));
     registerSheets(ui);
     return loadConstants(ui).OBJ;
@@ -18,7 +23,7 @@ JsonDocument loadAssets(Ui& ui) {
 
 Table::Table()
     : log{system},
-      device{engine, log},
+      device{engine, muted(log)},
       ui{engine, device, log},
       OBJ{loadAssets(ui)},
       catalogue{OBJ},
