@@ -8,8 +8,7 @@ namespace tilepop::assets {
 namespace {
 
 /// The advance, the box and the kerning of every pair of some characters, as the game's text renderer finds them.
-std::vector<int> measure(const Path& file) {
-    constexpr std::u32string_view sample = U"AVTo,y1é€ГдЁ…★";
+std::vector<int> measure(const Path& file, std::u32string_view sample = U"AVTo,y1é€ГдЁ…★") {
     const std::string bytes = readFile(file);
     stbtt_fontinfo font;
     if (!stbtt_InitFont(&font, reinterpret_cast<const unsigned char*>(bytes.data()), 0)) {
@@ -33,6 +32,11 @@ TEST(PackagedFonts, SetTextAsTheInstalledOnesDo) {
         const Path packaged = Path{TILEPOP_ASSETS_DIR} / "res/fonts" / (std::string{name} + ".ttf");
         EXPECT_EQ(measure(packaged), measure(installed.text().value())) << name;
     }
+}
+
+TEST(PackagedFonts, PricesHaveAZeroWithoutADot) {
+    const Path coiny = Path{TILEPOP_ASSETS_DIR} / "res/fonts/coiny.ttf";
+    EXPECT_EQ(measure(coiny, U"01"), measure(coiny, U"O1"));
 }
 
 }  // namespace

@@ -43,6 +43,11 @@ void showAlert(Shell& shell, const AlertOptions& options) {
             ui, block,
             {.text = options.buttons[index], .y = textEnd + 80 + index * buttonPitch, .width = 500, .onpress = answer});
     }
+    ui.createImageRect(alert, {.image = "res/menu/window/crest.png",
+                               .x = ui.centerX,
+                               .y = ui.centerY - block.height() / 2 - 110,
+                               .width = 420,
+                               .height = 190});
 }
 
 void showBlocked(Shell& shell, const std::string& reason, const std::string& support) {

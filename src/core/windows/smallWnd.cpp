@@ -151,6 +151,7 @@ private:
     }
 
     BoosterBar& addBoosterBar() {
+        addPicture("small-rays");
         auto& bar = animation.add<BoosterBar>(shell_, Vec2{0, -115});
         bar.scale(1.2f);
         return bar;
