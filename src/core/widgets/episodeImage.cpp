@@ -17,6 +17,12 @@ Vec2 artSize(const Ui& ui) {
     return full * (1 - 0.6f * cutOff);
 }
 
+/// The art is as colourful as the cubes, and has to stand back behind them.
+void addVeil(Ui& ui, Group& art) {
+    ui.createImageRect(art, {.image = "res/0.png", .width = ui.FS.x, .height = ui.FS.y}).fill =
+        Color::bytes(44, 24, 96, 84);
+}
+
 }  // namespace
 
 Group& getEpisodeImage(Ui& ui, Group& parent, int episode, Backdrop backdrop) {
@@ -25,8 +31,10 @@ Group& getEpisodeImage(Ui& ui, Group& parent, int episode, Backdrop backdrop) {
     const Vec2 size = artSize(ui);
     ui.createImageRect(art, {.image = ui.hasImage(path) ? path : "res/nil.png", .width = size.x, .height = size.y});
 
-    const BarLines bars{ui};
     const bool inLevel = backdrop == Backdrop::level;
+    if (inLevel) addVeil(ui, art);
+
+    const BarLines bars{ui};
     ui.createImageRect(art, {.image = "res/v.png",
                              .y = inLevel ? 20 : -30,
                              .width = ui.contentWidth,

@@ -28,7 +28,7 @@ void showAmount(Ui& ui, Group& parent, int amount, Vec2 at) {
                                          .y = at.y,
                                          .size = 64,
                                          .font = FONT::bernier,
-                                         .shadow = Shadow{0, 4, COLOR::shadowV}});
+                                         .shadow = Shadow{2, 4, COLOR::bottomX}});
     move(ui, text, {.y = at.y - 50}, 500ms, Easing::outQuad);
     move(ui, text, {.alpha = 0}, 500ms, Easing::inQuad, text.killer(), 500ms);
 }
