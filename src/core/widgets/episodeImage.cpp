@@ -20,7 +20,7 @@ Vec2 artSize(const Ui& ui) {
 /// The art is as colourful as the cubes, and has to stand back behind them.
 void addVeil(Ui& ui, Group& art) {
     ui.createImageRect(art, {.image = "res/0.png", .width = ui.FS.x, .height = ui.FS.y}).fill =
-        Color::bytes(44, 24, 96, 84);
+        Color::bytes(44, 24, 96, 72);
 }
 
 }  // namespace

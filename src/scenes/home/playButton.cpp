@@ -14,6 +14,7 @@ constexpr float captionRoom = 400;
 PlayButton::PlayButton(Ui& ui, Vec2 at, Callback press)
     : Button{ui,
              {.image_default = "res/menu/common/play-btn.png",
+              .image_disabled = "res/menu/common/waiting-play-btn.png",
               .caption = {.size = 64, .font = FONT::coiny, .shadow = Shadow{0, 6, COLOR::shadowY}},
               .x = at.x,
               .y = at.y,
