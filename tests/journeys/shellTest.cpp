@@ -1,4 +1,5 @@
 #include "core/widgets/fillEffect.hpp"
+#include "core/windows/shop.hpp"
 #include "core/windows/smallWnd.hpp"
 #include "data/purchase.hpp"
 #include "menuVisitor.hpp"
@@ -114,7 +115,8 @@ TEST_F(Offers, AShopWhoseOfferWasClosedUnderItChargesNothing) {
 
     player.key(Key::back);
     EXPECT_FALSE(result.value().accepted);
-    const PackRecord& pack = player.shell.purchase.packs().at("multi").at("1");
+    const auto& packs = player.shell.purchase.packs().at("multi");
+    const PackRecord& pack = packs.at(packOrder(packs, 0).front());  // The simulator's prices order them at random.
     player.pick(pack.price);
     player.wait(2s);
     EXPECT_FALSE(player.sees("buy-btn.png"));
