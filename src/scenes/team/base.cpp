@@ -28,7 +28,7 @@ std::string teamImage(std::string_view name) {
 }  // namespace
 
 Emblem::Emblem(Ui& ui) : ui_{ui}, picture_{add()} {
-    picture_.id = "i";
+    picture_.id = 'i';
     Vo{ui}.image(*this, {.image = teamImage("icon-frame")});
 }
 
