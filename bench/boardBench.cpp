@@ -40,7 +40,6 @@ struct FullBoard : bot::Table {
     }
 };
 
-/// The budget is 200 microseconds, 30 commands and no allocation.
 void boardAtRest(benchmark::State& state) {
     FullBoard game;
     game.open();
@@ -55,7 +54,7 @@ void boardAtRest(benchmark::State& state) {
 }
 BENCHMARK(boardAtRest)->Unit(benchmark::kMicrosecond);
 
-/// The busiest move there is, from the tap until the board is full again. The budget is 1 ms at the 99th percentile.
+/// The busiest move there is, from the tap until the board is full again.
 void fanWithFan(benchmark::State& state) {
     FullBoard game;
     std::vector<Millis> frames;
@@ -75,7 +74,7 @@ void fanWithFan(benchmark::State& state) {
 }
 BENCHMARK(fanWithFan)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
-/// With the removal of the level before it. The budget is 30 ms.
+/// With the removal of the level before it.
 void buildLevel(benchmark::State& state) {
     FullBoard game;
     for ([[maybe_unused]] auto level : state) {
@@ -85,7 +84,7 @@ void buildLevel(benchmark::State& state) {
 }
 BENCHMARK(buildLevel)->Unit(benchmark::kMillisecond);
 
-/// Whole games without drawing. The budget is 300 times as fast as real time.
+/// Whole games without drawing.
 void botGames(benchmark::State& state) {
     FullBoard game;
     Seconds played{};

@@ -26,7 +26,6 @@ struct Crowd {
     }
 };
 
-/// The budget is 100 microseconds, one command and no allocation.
 void updateAndFlatten(benchmark::State& state) {
     Crowd crowd;
     std::size_t allocations = 0;
@@ -49,7 +48,7 @@ Seconds timeToDraw(OffscreenContext& context, const Callback& draw) {
     return std::chrono::steady_clock::now() - start;
 }
 
-/// The budget is 1.05 times bare OpenGL. The two take turns, so that a busy machine slows both alike.
+/// Ours and bare OpenGL take turns, so that a busy machine slows both alike.
 void wholeFrame(benchmark::State& state) {
     Crowd crowd;
     OffscreenContext bareContext{crowd.list.pixelSize()};

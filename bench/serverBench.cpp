@@ -1,15 +1,16 @@
 // Mixed calls from many clients over loopback, against a server that has many players and teams on disk.
 
+#include "engine/json.hpp"
 #include "engine/random.hpp"
 #include "hosts/temporaryFolder.hpp"
-#include "server/api/login.hpp"
+#include "population.hpp"
 #include "server/api/schedule.hpp"
-#include "server/base/secrets.hpp"
 #include "server/server.hpp"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
@@ -20,37 +21,12 @@ namespace {
 
 constexpr int players = 100'000;
 constexpr int teams = 5'000;
-constexpr int levels = 10;
+constexpr int levels = Population::levels;
 constexpr int clients = 32;
 constexpr int callsPerClient = 1'000;
 constexpr EpochSeconds now = 1'700'000'000;
 
 using Stopwatch = std::chrono::steady_clock;
-
-/// Every player is in a team, on a board and logged in, with their id as device key and token. All of them have
-/// played the first level, and fewer each later one.
-void populate(const std::filesystem::path& folder) {
-    Database database{folder};
-    database.transact([&] {
-        for (int id = 1; id <= players; ++id) {
-            const std::string key = std::to_string(id);
-            database.run("INSERT INTO players (id, name, reached) VALUES (?1, 'Player ' || ?1, 1 + ?1 % 90)", {id});
-            database.run("INSERT INTO logins VALUES (?, 'device', ?)", {loginHash("device", key), id});
-            database.run("INSERT INTO sessions VALUES (?, ?, NULL, ?)", {digest(key), id, now + 1});
-            for (int level = 1; level <= 1 + id % levels; ++level) {
-                database.run("INSERT INTO results (player, episode, level) VALUES (?, 1, ?)", {id, level});
-            }
-        }
-        database.run("UPDATE results SET score = player * 7919 % 4001 * 5");
-        database.run(R"(
-            INSERT INTO teams (owner, name, lowerName, picture, country)
-            SELECT id, 'Team ' || id, 'team ' || id, 'pic-1', iif(id % 4, 'US', 'DE') FROM players WHERE id <= ?)",
-                     {teams});
-        database.run("INSERT INTO members (player, team) SELECT id, 1 + (id - 1) % ? FROM players", {teams});
-        database.run("INSERT INTO entrants SELECT ?, id, (id - 1) / 50, id % 97, 0, 0 FROM players",
-                     {tournamentsAt(now).front().id});
-    });
-}
 
 /// The packaged rules, and one episode.
 void writeDocuments(const std::filesystem::path& folder) {
@@ -67,7 +43,7 @@ struct Step {
 
 /// A visit: the login's sync, a level, and a look at the tournament and the team pages.
 constexpr Step visit[] = {
-    {"connect", "api=device&key={0}"},
+    {"connect", "api=device&key=google:{0}"},
     {"data", ""},
     {"status", ""},
     {"hearts", "inc=-1&max=4"},
@@ -98,6 +74,7 @@ Tally runClient(const std::string& address, int number) {
     Random random{static_cast<std::uint64_t>(number)};
     httplib::Client http{address};
     http.set_tcp_nodelay(true);
+    http.set_default_headers({{"Accept-Encoding", "gzip"}});
     Tally tally;
     for (int i = 0; i < callsPerClient; ++i) {
         const Step& step = visit[(number + i) % std::size(visit)];
@@ -128,7 +105,7 @@ Tally runClients(const std::string& address) {
 
 void mixedServerCalls(benchmark::State& state) {
     const TemporaryFolder folder;
-    populate(folder.path());
+    populate(folder.path(), {.players = players, .teams = teams, .now = now});
     writeDocuments(folder.path());
     const Server server{{.data = folder.path(), .documents = folder.path(), .now = now}};
 

@@ -1,4 +1,4 @@
-// The benchmark `updateAndFlatten` in WebAssembly, for Node. The budget is three times the native figure.
+// The benchmark `updateAndFlatten` in WebAssembly, for Node.
 
 #include "crowd.hpp"
 #include "engine/engine.hpp"
@@ -35,5 +35,5 @@ int main() {
         }
         best = std::min(best, stopwatch.elapsed() / framesInRound);
     }
-    fmt::print("updateAndFlatten {:.1f} us, {} quads\n", best.count() * 1000, list.vertices().size() / 4);
+    fmt::print("{:.4f} ms, {} quads\n", best.count(), list.vertices().size() / 4);
 }

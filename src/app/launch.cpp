@@ -1,5 +1,6 @@
 #include "app/launch.hpp"
 
+#include "app/warmUp.hpp"
 #include "core/shell.hpp"
 #include "core/windows/alert.hpp"
 #include "utils/vo.hpp"
@@ -33,6 +34,7 @@ Group& showSplash(Ui& ui) {
 
 Launch::Launch(Shell& shell, umbo::Logger logger)
     : shell_{shell}, logger_{std::move(logger)}, splash_{showSplash(shell.ui)} {
+    warmUpPictures(shell.engine, splash_);
     shell.data.listen<Data::Updated>(untilData_, [this](const auto&) { onData(); });
 }
 

@@ -9,20 +9,38 @@ namespace {
 constexpr int stereo = 2;
 constexpr std::size_t streamBlock = 4096;
 
+constexpr std::string_view pageMark{"OggS\0", 5};
+constexpr std::string_view vorbisMark = "\x01vorbis";
+// Where things lie in the file's first page, and in any page.
+constexpr std::size_t vorbisMarkOffset = 28;
+constexpr std::size_t rateOffset = 40;
+constexpr std::size_t framesSoFarOffset = 6;
+
+/// Four bytes, the lowest first; 0 beyond the end.
+std::int32_t numberAt(std::string_view bytes, std::size_t offset) {
+    if (offset + 4 > bytes.size()) return 0;
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
+    return static_cast<std::int32_t>(number);
+}
+
 }  // namespace
 
 void Sound::Closer::operator()(stb_vorbis* decoder) const {
     stb_vorbis_close(decoder);
 }
 
+// Reads the page headers itself: every sound is opened before the first frame, and a decoder is slow to set up.
 std::shared_ptr<Sound> Sound::open(std::string bytes, bool streamed) {
-    auto sound = std::make_shared<Sound>(std::move(bytes), streamed);
-    if (!sound->openDecoder()) return nullptr;
+    if (!bytes.starts_with(pageMark) || bytes.find(vorbisMark) != vorbisMarkOffset) return nullptr;
+    const int rate = numberAt(bytes, rateOffset);
+    const int frames = numberAt(bytes, bytes.rfind(pageMark) + framesSoFarOffset);
+    if (rate <= 0 || frames <= 0) return nullptr;
 
-    sound->frames_ = stb_vorbis_stream_length_in_samples(sound->decoder_.get());
-    sound->rate_ = static_cast<int>(stb_vorbis_get_info(sound->decoder_.get()).sample_rate);
-    sound->decoder_.reset();  // A decoder is larger than most sounds.
-    return sound->frames_ > 0 && sound->rate_ > 0 ? sound : nullptr;
+    auto sound = std::make_shared<Sound>(std::move(bytes), streamed);
+    sound->frames_ = frames;
+    sound->rate_ = rate;
+    return sound;
 }
 
 bool Sound::openDecoder() {

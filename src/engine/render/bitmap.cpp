@@ -41,8 +41,10 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
         stbi_image_free};
     if (!pixels) return std::nullopt;
 
-    Bitmap bitmap{width, height};
-    std::copy_n(pixels.get(), bitmap.bytes.size(), bitmap.bytes.data());
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.bytes.assign(pixels.get(), pixels.get() + width * height * Bitmap::channels);
     return bitmap;
 }
 

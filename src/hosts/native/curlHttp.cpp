@@ -16,8 +16,8 @@ public:
         set(CURLOPT_MAXREDIRS, mostRedirects);
         set(CURLOPT_TIMEOUT_MS, std::max(static_cast<long>(request_.timeout.count()), 1L));
         set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_QUICK_EXIT, 1L);  // Or a time-out would block until a hanging name look-up ends.
-        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_QUICK_EXIT, 1L);           // Or a time-out would block until a hanging name look-up ends.
+        set(CURLOPT_ACCEPT_ENCODING, "gzip");  // Offered Brotli, the server would spend far longer packing a reply.
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (request_.method == HttpMethod::head) set(CURLOPT_NOBODY, 1L);

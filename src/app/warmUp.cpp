@@ -1,0 +1,34 @@
+#include "app/warmUp.hpp"
+
+#include "engine/display/image.hpp"
+#include "engine/engine.hpp"
+
+namespace tilepop {
+namespace {
+
+/// What nearly every sitting shows. Each stays in memory, so the backdrops of rarer pages are not among them.
+constexpr const char* sheets[] = {
+    "res/menu/window/a0.png",       "res/menu/window/a1.png",
+    "res/menu/window/a2.png",       "res/menu/shop/a.png",
+    "res/menu/options/a.png",       "res/menu/skeletons/chest/Stars.png",
+    "res/gameplay/ui/a.png",        "res/gameplay/gameObjects/a.png",
+    "res/gameplay/cubes/cubes.png", "res/skeletons/commonfx/Bomb2.png",
+};
+constexpr Millis pause = 50ms;
+
+void hideSpeckOf(Picture picture, Group& cover) {
+    picture.uv = {};
+    cover.add<Image>(std::move(picture), Vec2{2, 2}).toBack();
+}
+
+}  // namespace
+
+void warmUpPictures(Engine& engine, Group& cover) {
+    Millis due{};
+    for (const char* sheet : sheets) {
+        due += pause;
+        engine.timers.delay(due, cover, [&engine, &cover, sheet] { hideSpeckOf(engine.pictures.load(sheet), cover); });
+    }
+}
+
+}  // namespace tilepop

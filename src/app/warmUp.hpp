@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tilepop {
+
+class Engine;
+class Group;
+
+/// A picture is decoded when it is first drawn, and a large one would stall the window or the move that brings it.
+/// So the large sheets are drawn once, one by one, behind `cover`, which must hide its origin and stand still.
+void warmUpPictures(Engine& engine, Group& cover);
+
+}  // namespace tilepop
