@@ -14,6 +14,8 @@ constexpr const char* sheets[] = {
     "res/gameplay/ui/a.png",        "res/gameplay/gameObjects/a.png",
     "res/gameplay/cubes/cubes.png", "res/skeletons/commonfx/Bomb2.png",
 };
+/// Longer than the engine counts for the first frame, which is not to wait for any of this.
+constexpr Millis firstPause = 200ms;
 constexpr Millis pause = 50ms;
 
 void hideSpeckOf(Picture picture, Group& cover) {
@@ -24,10 +26,10 @@ void hideSpeckOf(Picture picture, Group& cover) {
 }  // namespace
 
 void warmUpPictures(Engine& engine, Group& cover) {
-    Millis due{};
+    Millis due = firstPause;
     for (const char* sheet : sheets) {
-        due += pause;
         engine.timers.delay(due, cover, [&engine, &cover, sheet] { hideSpeckOf(engine.pictures.load(sheet), cover); });
+        due += pause;
     }
 }
 
