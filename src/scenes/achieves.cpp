@@ -30,6 +30,10 @@ AchievesScene::AchievesScene(Shell& shell) : shell_{shell}, ui_{shell.ui} {
     createBgFade(ui_, *this);
 }
 
+void AchievesScene::willShow(const SceneParams& /*params*/) {
+    shell_.topUI.show();
+}
+
 void AchievesScene::didShow(const SceneParams& /*params*/) {
     ui_.timers.delay(1ms, *this, [this] { loadAchieves(); });
 }
@@ -95,10 +99,13 @@ std::string AchievesScene::goalText(const Row& row, int target) const {
 }
 
 void AchievesScene::claim(const std::string& name, int tier, AchievePanel& panel) {
+    // The blocker does not stop a second finger that is down already.
+    if (std::exchange(claiming_, true)) return;
     panel.claim->enabled(false);
     showWaiting();
     const auto done = [this, name, prizeAt = panel.prizePosition(),
                        button = Handle{panel.claim}](const Achieves::Claimed& result) {
+        claiming_ = false;
         hideWaiting();
         if (button) button->enabled(true);
         onClaimed(name, result, prizeAt);

@@ -15,6 +15,7 @@ class AchievesScene : public Scene {
 public:
     explicit AchievesScene(Shell& shell);
 
+    void willShow(const SceneParams& params) override;
     void didShow(const SceneParams& params) override;
     void loadAchieves();
 
@@ -41,6 +42,7 @@ private:
     Ui& ui_;
     Handle<ScrollView> scroll_;
     std::vector<Row> rows_;
+    bool claiming_ = false;
     Handle<Node> waitingDim_;
     Handle<Node> waitingText_;
 };

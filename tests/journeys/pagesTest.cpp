@@ -63,6 +63,36 @@ TEST(AchievementsJourney, OfflineNothingIsCreditedAndTheRowStaysClaimable) {
     EXPECT_EQ(player.data.get(udata::gold), 100);
 }
 
+TEST(AchievementsJourney, TwoFingersMakeOneClaim) {
+    MenuVisitor player{{.ulocal = R"({"achieves": {"list": {
+        "plays": {"i": 0, "n": 5, "claim": {"i": 1, "v": 5, "r": {"gold": 20}}},
+        "star": {"i": 0, "n": 5, "claim": {"i": 1, "v": 15, "r": {"gold": 30}}}}}})",
+                        .online = true}};
+    player.openTab("achieves");
+    std::vector<Vec2> buttons;
+    for (const drive::Seen& seen : drive::lookAt(player.engine)) {
+        if (seen.matches(player.text("menu.claim"))) buttons.push_back(seen.shown.centre());
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+
+    player.http.hold();
+    player.http.requests.clear();
+    for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
+        for (const int finger : {0, 1}) player.engine.input.touch(phase, buttons[finger], finger);
+    }
+    for (player.wait(1s); player.http.answer("achieves", ScriptedHttp::ok(granted("{}")));) player.wait(1s);
+    EXPECT_EQ(player.http.sentTo("achieves").size(), 1u);
+    EXPECT_FALSE(player.reads("menu.claiming"));
+}
+
+TEST(AchievementsJourney, BringsBackTheBarsThatAnotherPageHid) {
+    MenuVisitor player;
+    player.shell.topUI.show(false);
+    player.shell.topUI.openPage("achieves");
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("icon-home.png"));
+}
+
 TEST(OptionsJourney, EachSwitchKeepsItsOwnSettingOverARestart) {
     const auto settingsOf = [](const MenuVisitor& player) {
         return std::array{player.shell.ui.audio.isMusicOn(), player.shell.ui.audio.isSoundOn(),
