@@ -83,6 +83,13 @@ TEST(Social, ALoginEndsAsItsDialogAnswers) {
     }
 }
 
+TEST(Social, APageWithoutAWayOutEndsItsDialog) {
+    Social desktop{DeviceKind::simulator};
+    desktop.host.http.responder = [](const HttpRequest&) { return ScriptedHttp::ok("<p>Sign in to this network</p>"); };
+    desktop.login();
+    EXPECT_THAT(desktop.events, ElementsAre("loginFailed"));
+}
+
 TEST(Social, APermissionAnswerKeepsThePlayerAndNeedsAToken) {
     Social desktop{DeviceKind::simulator};
     desktop.login();

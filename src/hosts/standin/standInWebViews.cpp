@@ -28,15 +28,22 @@ private:
         if (response.status / 100 == 3 && !response.location.empty() && redirects < mostRedirects) {
             load(resolveAddress(url, response.location), redirects + 1);
         } else if (response.isError || response.status != 200) {
-            const WebReport::Error error{response.isError ? -1 : response.status, "The page could not be loaded"};
-            show({.paragraphs = {error.message}});
-            listener_(*this, {url, error});
+            fail(url, response.isError ? -1 : response.status);
         } else {
             showPage(url, WebPage::read(response.body));
         }
     }
 
+    void fail(const std::string& url, int code) {
+        const WebReport::Error error{code, "The page could not be loaded"};
+        show({.paragraphs = {error.message}});
+        listener_(*this, {url, error});
+    }
+
     void showPage(const std::string& url, const WebPage& page) {
+        // Links are the only way out of the view, so a page without any would cover the game for good.
+        if (page.links.empty()) return fail(url, -1);
+
         Content content{page.title, page.paragraphs};
         for (const WebPage::Link& link : page.links) {
             content.choices.push_back({link.label, [this, to = resolveAddress(url, link.address)] { load(to); }});
