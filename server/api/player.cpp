@@ -12,20 +12,21 @@ Json newerThan(std::int64_t held, const Document& document) {
 }  // namespace
 
 Json data(const Call& call) {
+    // A value that is too low is not refused: the game would send it again for ever, and its gold along with it.
     const Form& form = call.form;
     return call.database.row(
         R"(
         UPDATE players SET
             gold = min(max(gold + coalesce(?1, 0), 0), ?6),
             changes = min(max(changes + coalesce(?2, 0), 0), ?6),
-            power = coalesce(?3, power),
-            hero = coalesce(?4, hero),
+            power = max(coalesce(?3, power), 0),
+            hero = max(coalesce(?4, hero), 0),
             level = max(level, coalesce(?5, 1)),
             reached = max(reached, coalesce(?5, 1))
         WHERE id = ?7
         RETURNING gold, changes, power, hero, level)",
-        {form.optionalNumber("gold"), form.optionalNumber("changes"), form.optionalNumber("power", 0),
-         form.optionalNumber("hero", 0), form.optionalNumber("level", 1), Form::largest, call.player});
+        {form.optionalNumber("gold"), form.optionalNumber("changes"), form.optionalNumber("power"),
+         form.optionalNumber("hero"), form.optionalNumber("level"), Form::largest, call.player});
 }
 
 Json powerups(const Call& call) {

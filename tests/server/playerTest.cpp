@@ -11,6 +11,9 @@ TEST_F(Player, IncrementsAddUpLevelsOnlyGrowAndNoBalanceGoesBelowZero) {
     EXPECT_EQ(ann("data", "gold=%2D30&level=4&power=0"),
               R"({"gold": 120, "level": 9, "hero": 2, "power": 0, "changes": 1})"_json);
     EXPECT_EQ(ann("data", "gold=-500")["gold"], 0);
+    EXPECT_EQ(ann("data", "gold=7&level=0&hero=-1&power=-1"),
+              R"({"gold": 7, "level": 9, "hero": 0, "power": 0, "changes": 1})"_json)
+        << "a damaged save must not hold up the gold";
 
     EXPECT_EQ(ann("powerups"), Json::object());
     EXPECT_EQ(ann("powerups", "b1=3&b4=-1&b99=5"), R"({"b1": 3, "b4": 0})"_json);
