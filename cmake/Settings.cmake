@@ -1,5 +1,6 @@
 option(TILEPOP_WERROR "Treat warnings as errors" OFF)
 option(TILEPOP_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TILEPOP_FUZZ "Build tilepop-fuzz, which needs clang's libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

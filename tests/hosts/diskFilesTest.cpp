@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 namespace tilepop {
 namespace {
@@ -59,6 +62,31 @@ TEST_F(FilesOnDisk, AFailedWriteLeavesTheOldContentAndNoLitter) {
     EXPECT_FALSE(written);
     EXPECT_EQ(files.read(Folder::documents, "save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator{documents}, {}), 1);
+}
+
+TEST_F(FilesOnDisk, AreWholeWheneverTheProcessIsKilled) {
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    ASSERT_TRUE(files.write(Folder::documents, "save", versions[0]));
+
+    for (int round = 0; round < 60; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            raise(SIGSTOP);
+            for (int turn = 1; files.write(Folder::documents, "save", versions[turn % 2]);) ++turn;
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(saver, &status, WUNTRACED);
+        kill(saver, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::microseconds{round * 170});
+        kill(saver, SIGKILL);
+        waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const auto found = files.read(Folder::documents, "save");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << "round " << round;
+    }
 }
 
 }  // namespace

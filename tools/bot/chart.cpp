@@ -64,9 +64,9 @@ std::string bar(const Measured& measured) {
 }
 
 std::string average(int episode, const Tally& tally, std::span<const Measured> levels) {
-    const auto own = std::ranges::equal_range(levels, episode, {}, [](const Measured& m) { return m.level.episode; });
-    const double from = xOf(own.front().level);
-    const double to = xOf(own.back().level) + barPitch - 1;
+    const auto isOwn = [episode](const Measured& measured) { return measured.level.episode == episode; };
+    const double from = xOf(std::find_if(levels.begin(), levels.end(), isOwn)->level);
+    const double to = xOf(std::find_if(levels.rbegin(), levels.rend(), isOwn)->level) + barPitch - 1;
     const std::string caption = fmt::format("Episode {}: {:.0f}%", episode, tally.percentWon());
     return rule(from, to, tally.percentWon(), "#222") + label((from + to) / 2, baseline + 18, "middle", caption);
 }

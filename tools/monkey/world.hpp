@@ -1,0 +1,64 @@
+#pragma once
+
+#include "drive/game.hpp"
+#include "monkey/dice.hpp"
+#include "server/server.hpp"
+#include "umbo/value.hpp"
+
+namespace tilepop {
+class Shell;
+}
+
+namespace tilepop::monkey {
+
+/// How the network treats a request. The shares are of all requests.
+struct Weather {
+    double lost = 0;  ///< On the way there, or on the way back.
+    double late = 0;
+    double garbled = 0;
+};
+
+/// One player's device, the real server, and the network between them. It outlives the restarts of the game.
+class World {
+public:
+    Weather weather;
+    /// Whether a garbled reply may also be well-formed JSON with wrong content, which the game has to believe.
+    bool tellsLies = false;
+
+    /// `device.server` is filled in here; `device.now` is the true time of the start.
+    World(drive::GameOptions device, std::uint64_t seed);
+
+    drive::Game& game() const { return *game_; }
+    Shell& shell() const;
+
+    /// Kills the game and starts it from its files, after `meddle` has had them.
+    void restart(const std::function<void(MemoryFiles&)>& meddle = {});
+
+    /// Game time over all restarts.
+    Millis played() const { return playedBefore_ + game_->clock.elapsed(); }
+    int requests() const { return requests_; }
+
+    /// Time passes for everyone, without a frame.
+    void skip(EpochSeconds seconds);
+    /// Sets the device's clock this far ahead of the server's.
+    void misadjustClock(EpochSeconds error);
+
+    /// Calls the server past the game and the weather.
+    umbo::Value call(const std::string& method, const umbo::Params& params);
+
+private:
+    void start();
+    HttpResponse fetch(const HttpRequest& request);
+    std::optional<HttpResponse> carry(const HttpRequest& request);
+    HttpResponse garbled(HttpResponse response, const HttpRequest& request);
+
+    drive::GameOptions device_;
+    Dice dice_;
+    server::Server server_;
+    std::unique_ptr<drive::Game> game_;
+    Millis playedBefore_{};
+    EpochSeconds clockError_ = 0;
+    int requests_ = 0;
+};
+
+}  // namespace tilepop::monkey
