@@ -41,7 +41,8 @@ MemoryFiles withSmallDocuments(MemoryFiles files) {
 /// The hub without a screen, and a player who does everything once.
 class Hub : public HeadlessHost {
 public:
-    Hub(MemoryFiles planted, const Contents& replies) : HeadlessHost{{.files = withSmallDocuments(std::move(planted))}} {
+    Hub(MemoryFiles planted, const Contents& replies)
+        : HeadlessHost{{.files = withSmallDocuments(std::move(planted))}} {
         http.responder = [&replies](const HttpRequest& request) {
             const std::string method = request.url.substr(request.url.rfind('/') + 1);
             return ScriptedHttp::ok(replies.of(method).value_or(method == "connect" ? goodLogin : "{}"));

@@ -18,7 +18,9 @@ constexpr EpochSeconds pause = 5 * 3600;
 
 void readRequests(std::string_view input) {
     server::Database database{{}};
-    server::Api api{{.documents = TILEPOP_FUZZ_DOCUMENTS, .testPurchases = true, .developer = true}, database, [](const auto&) { return JsonDocument{}; }};
+    server::Api api{{.documents = TILEPOP_FUZZ_DOCUMENTS, .testPurchases = true, .developer = true},
+                    database,
+                    [](const auto&) { return JsonDocument{}; }};
 
     // Two players take turns.
     std::string tokens[2];

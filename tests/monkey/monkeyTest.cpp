@@ -28,7 +28,8 @@ TEST(Checkup, NoticesWhatNeverComesRight) {
     const std::pair<const char*, void (*)(Shell&)> breakages[] = {
         {"blocker", [](Shell& shell) { shell.topUI.blockUI(true); }},
         {"spinner", [](Shell& shell) { VTeam{shell}.loading(shell.topUI, {}).start(); }},
-        {"gold", [](Shell& shell) {
+        {"gold",
+         [](Shell& shell) {
              shell.data.listen<Data::Updated>(shell, [&shell](const auto&) { shell.data.inc(udata::gold, 1); });
          }},
     };

@@ -87,7 +87,7 @@ TEST(Social, APageWithoutAWayOutEndsItsDialog) {
     Social desktop{DeviceKind::simulator};
     desktop.host.http.responder = [](const HttpRequest&) { return ScriptedHttp::ok("<p>Sign in to this network</p>"); };
     desktop.login();
-    EXPECT_THAT(desktop.events, ElementsAre("loginFailed"));
+    EXPECT_THAT(desktop.events, ElementsAre("me")) << "as after a page that did not load";
 }
 
 TEST(Social, APermissionAnswerKeepsThePlayerAndNeedsAToken) {

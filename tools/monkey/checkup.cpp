@@ -76,7 +76,6 @@ private:
     }
 
     std::optional<Vec2> reachTab(std::string_view name) const {
-        
         for (const Node* button : shownNodes(shell_.topUI.tabs.tab(name), isControl)) {
             if (const auto point = reach(game_.engine, *button)) return point;
         }

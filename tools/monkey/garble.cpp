@@ -7,7 +7,8 @@
 namespace tilepop::monkey {
 namespace {
 
-constexpr std::string_view oddities = R"([null, true, false, 0, 1, -1, 7, 0.5, 1000000000, -1000000000, 9007199254740991,
+constexpr std::string_view oddities =
+    R"([null, true, false, 0, 1, -1, 7, 0.5, 1000000000, -1000000000, 9007199254740991,
     -9007199254740991, 1e300, "", "0", "-1", "x", "../x", "${n}", "я\n😀", [], [[]], [1, "x"], [9, -9], {}, {"1": {}}])";
 
 constexpr double chanceToGoDeeper = 0.85;

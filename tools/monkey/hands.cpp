@@ -131,9 +131,8 @@ void Hands::headForLevel() {
 void Hands::playWell() {
     Board* board = drive::boardOf(game());
     if (!board || board->gate.isBlocked) return;
-    const bot::Style style{.seed = dice_.seed(),
-                           .hurry = dice_.oneOf({0.0, 0.05, 0.2}),
-                           .leaveAfter = dice_.range(60, longestBotTurn)};
+    const bot::Style style{
+        .seed = dice_.seed(), .hurry = dice_.oneOf({0.0, 0.05, 0.2}), .leaveAfter = dice_.range(60, longestBotTurn)};
     // The bot knows nothing of windows over the board, so its complaints mean nothing here.
     bot::Player{game(), *board, style}.play();
 }

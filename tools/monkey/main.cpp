@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     program.add_option("--seed", options.seed, "Of the first run; the others count up from it");
     program.add_option("--runs", count, "How many seeds")->check(CLI::PositiveNumber);
     program.add_option_function<double>("--minutes", setMinutes, "Game time of each run; 20 by default");
-    program.add_flag("--trace", options.traces, "Tell each step and the game's log; stay in one process, for a debugger");
+    program.add_flag("--trace", options.traces,
+                     "Tell each step and the game's log; stay in one process, for a debugger");
     program.add_option("--shot", options.screenshot, "Write the screen to this PNG file when a check fails");
     CLI11_PARSE(program, argc, argv);
 

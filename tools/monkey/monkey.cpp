@@ -26,7 +26,8 @@ MemoryFiles savedGame(Dice& dice) {
     Json boosters = Json::object();
     for (int id = 1; id <= 10; ++id) boosters[fmt::format("b{}", id)] = dice.oneOf({0, 1, 9});
 
-    const Json udata{{"set", {{"level", progress["level"]}}}, {"inc", {{"gold", progress["gold"]}}}, {"delta", progress}};
+    const Json udata{
+        {"set", {{"level", progress["level"]}}}, {"inc", {{"gold", progress["gold"]}}}, {"delta", progress}};
     const Json ulocal{{"powerups", {{"values", boosters}, {"delta", boosters}}},
                       {"starbox", {{"v", dice.range(0, 20)}, {"x", 0}}}};
     return {{{Folder::documents, "udata.orv"}, udata.dump()}, {{Folder::documents, "ulocal.orv"}, ulocal.dump()}};
@@ -107,8 +108,9 @@ private:
     }
 
     void leaveFingerprint() {
-        const std::string state = fmt::format("{} {} {} {}", figures_.fingerprint, game().scene(),
-                                              world_.shell().data.get(udata::gold), Random{game().engine.random}.fraction());
+        const std::string state =
+            fmt::format("{} {} {} {}", figures_.fingerprint, game().scene(), world_.shell().data.get(udata::gold),
+                        Random{game().engine.random}.fraction());
         figures_.fingerprint = std::hash<std::string>{}(state);
     }
 
