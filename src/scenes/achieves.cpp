@@ -12,6 +12,8 @@ namespace tilepop {
 namespace {
 
 constexpr Millis fadeTime = 500ms;
+/// Bounds the search for a text, since a reply may name any tier.
+constexpr int highestTierWithText = 100;
 
 /// From 0 for a finished achievement to 1 for one that can be claimed.
 double nearness(const AchieveItem& item) {
@@ -93,7 +95,7 @@ void AchievesScene::stackRows() {
 
 std::string AchievesScene::goalText(const Row& row, int target) const {
     const auto key = [&row](int tier) { return fmt::format("ach.{}.d{}", row.id, tier); };
-    int tier = row.item.i;
+    int tier = std::min(row.item.i, highestTierWithText);
     while (tier >= 1 && !ui_.LOC.has(key(tier))) --tier;
     return ui_.LOC(key(tier), {{"n", target}});
 }

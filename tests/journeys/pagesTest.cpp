@@ -85,6 +85,12 @@ TEST(AchievementsJourney, TwoFingersMakeOneClaim) {
     EXPECT_FALSE(player.reads("menu.claiming"));
 }
 
+TEST(AchievementsJourney, AnAbsurdTierDoesNotFreezeThePage) {
+    MenuVisitor player{{.ulocal = R"({"achieves": {"list": {"plays": {"i": 1000000000, "next": {"v": [1, 25]}}}}})"}};
+    player.openTab("achieves");
+    EXPECT_TRUE(player.sees("1/25"));
+}
+
 TEST(AchievementsJourney, BringsBackTheBarsThatAnotherPageHid) {
     MenuVisitor player;
     player.shell.topUI.show(false);
