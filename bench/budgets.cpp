@@ -53,7 +53,8 @@ const Budget budgets[] = {
     {"Opening a window or page: with decoding, 2x", "hitches/opening2x.frameMs", {}, " ms"},
     {"Within a level: slowest update with decoding, 1x", "hitches/playing1x.frameMs", {}, " ms"},
     {"Within a level: slowest update with decoding, 2x", "hitches/playing2x.frameMs", {}, " ms"},
-    {"Growth over 200 levels: heap", "growth.KiB", atMost(0), " KiB"},
+    // Not 0, because the allocator counts the small blocks that it keeps at hand as used.
+    {"Growth over 200 levels: heap", "growth.KiB", atMost(16), " KiB"},
     {"Growth over 200 levels: display objects", "growth.objects", atMost(0)},
     {"Growth over 200 levels: timers", "growth.timers", atMost(0)},
     {"Growth over 200 levels: tweens", "growth.tweens", atMost(0)},

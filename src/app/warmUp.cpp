@@ -10,7 +10,7 @@ namespace {
 constexpr const char* sheets[] = {
     "res/menu/window/a0.png",       "res/menu/window/a1.png",
     "res/menu/window/a2.png",       "res/menu/shop/a.png",
-    "res/menu/options/a.png",       "res/menu/skeletons/chest/Stars.png",
+    "res/tx-team.png",       "res/menu/skeletons/chest/Stars.png",
     "res/gameplay/ui/a.png",        "res/gameplay/gameObjects/a.png",
     "res/gameplay/cubes/cubes.png", "res/skeletons/commonfx/Bomb2.png",
 };
