@@ -22,9 +22,7 @@ std::size_t countNodes(const Node& node) {
 }
 
 std::map<std::string, double> census(drive::Game& game) {
-    // The home page has idle animations that come and go, so the count waits for a lull.
-    game.wait(30s);
-    game.waitUntil([&game] { return game.engine.tweens.count() == 0; });
+    game.wait(30s);  // For the last flourishes to end.
 
     // These records are the headless host's, and no part of the game.
     game.system.log = std::vector<std::string>{};

@@ -8,11 +8,16 @@ namespace {
 
 /// What nearly every sitting shows. Each stays in memory, so the backdrops of rarer pages are not among them.
 constexpr const char* sheets[] = {
-    "res/menu/window/a0.png",       "res/menu/window/a1.png",
-    "res/menu/window/a2.png",       "res/menu/shop/a.png",
-    "res/tx-team.png",       "res/menu/skeletons/chest/Stars.png",
-    "res/gameplay/ui/a.png",        "res/gameplay/gameObjects/a.png",
-    "res/gameplay/cubes/cubes.png", "res/skeletons/commonfx/Bomb2.png",
+    "res/menu/window/a0.png",
+    "res/menu/window/a1.png",
+    "res/menu/window/a2.png",
+    "res/menu/shop/a.png",
+    "res/tx-team.png",
+    "res/menu/skeletons/chest/Stars.png",
+    "res/gameplay/ui/a.png",
+    "res/gameplay/gameObjects/a.png",
+    "res/gameplay/cubes/cubes.png",
+    "res/skeletons/commonfx/Bomb2.png",
 };
 /// Longer than the engine counts for the first frame, which is not to wait for any of this.
 constexpr Millis firstPause = 200ms;
