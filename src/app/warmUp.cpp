@@ -17,8 +17,11 @@ constexpr const char* sheets[] = {
     "res/gameplay/ui/a.png",
     "res/gameplay/gameObjects/a.png",
     "res/gameplay/cubes/cubes.png",
-    "res/skeletons/commonfx/Bomb2.png",
 };
+/// The second page of an atlas has its number after the suffix, where `Pictures::load` does not look for a twin.
+constexpr const char* blastPage = "res/skeletons/commonfx/Bomb2.png";
+constexpr const char* denseBlastPage = "res/skeletons/commonfx/Bomb@2x2.png";
+
 /// Longer than the engine counts for the first frame, which is not to wait for any of this.
 constexpr Millis firstPause = 200ms;
 constexpr Millis pause = 50ms;
@@ -31,8 +34,11 @@ void hideSpeckOf(Picture picture, Group& cover) {
 }  // namespace
 
 void warmUpPictures(Engine& engine, Group& cover) {
+    std::vector<const char*> files{std::begin(sheets), std::end(sheets)};
+    files.push_back(engine.screen.highResolution() ? denseBlastPage : blastPage);
+
     Millis due = firstPause;
-    for (const char* sheet : sheets) {
+    for (const char* sheet : files) {
         engine.timers.delay(due, cover, [&engine, &cover, sheet] { hideSpeckOf(engine.pictures.load(sheet), cover); });
         due += pause;
     }

@@ -78,7 +78,7 @@ TEST_F(Bonuses, StrikeTheirAreasOnTimeAndScore) {
          "H",
          400,
          {{"b1b1", 1}, {"b1", 2}},
-         [](int x, int y) { return onlyIf(x == 0 || y == 0, fused + sweep[x + y]); }},
+         [](int x, int y) { return onlyIf(x == 0 || y == 0, fused + sweep[std::max(x, y)]); }},
         {{4, 5},
          "V",
          "B",
