@@ -21,7 +21,6 @@ public:
 
     void updateCount();
     void setPos(Vec2 place) { position(place); }
-    bool isTargeting() const { return pressed_; }
     void setBoosterMode(bool on);
     void destroy();
 
