@@ -33,7 +33,7 @@ sigset_t holdEndingSignals() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App program{"The game server of Tilepop"};
+    CLI::App program{"The game server of Tilepop.", "tilepop-server"};
     tilepop::server::Options options;
     describe(program, options);
     CLI11_PARSE(program, argc, argv);

@@ -93,7 +93,7 @@ void addStrip(CLI::App& program, Problems& problems) {
 int main(int count, char** arguments) {
     using namespace tilepop::assets;
     Problems problems;
-    CLI::App program{"Builds Tilepop's assets from their sources, and shows them."};
+    CLI::App program{"Builds Tilepop's assets from their sources, and shows them.", "tilepop-assets"};
     program.option_defaults()->always_capture_default();
     program.require_subcommand(1);
     addBuild(program, problems);

@@ -194,7 +194,8 @@ int run(const Options& options) {
 }  // namespace tilepop::bot
 
 int main(int argc, char** argv) {
-    CLI::App program{"Plays levels by real touches, checks the board around every move, and tells how hard they are."};
+    CLI::App program{"Plays levels by real touches, checks the board around every move, and tells how hard they are.",
+                     "tilepop-bot"};
     tilepop::bot::Options options;
     tilepop::bot::declare(program, options);
     CLI11_PARSE(program, argc, argv);

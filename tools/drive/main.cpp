@@ -18,7 +18,8 @@ void describeFlags(CLI::App& flags, GameOptions& options) {
     flags.add_option("--seed", options.seed, "The seed of the random numbers");
     flags.add_option("--server", options.server, "The ping address; without one every request fails");
     flags.add_option("--platform", options.platform, "The kind of device")
-        ->transform(CLI::CheckedTransformer{platforms});
+        ->transform(CLI::CheckedTransformer{platforms})
+        ->option_text("TEXT:{simulator,android,ios}");
     flags.add_option_function<std::string>(
         "--screen", [&options](const std::string& size) { options.screen = parseScreenSize(size); }, "Pixels, as WxH");
     flags.add_option("--lang", options.language, "The device's language");

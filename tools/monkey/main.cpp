@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     int count = 1;
     const auto setMinutes = [&options](double minutes) { options.time = Seconds{minutes * 60}; };
 
-    CLI::App program{"Plays the whole game at random, under every kind of fault, and checks that it comes right."};
+    CLI::App program{"Plays the whole game at random, under every kind of fault, and checks that it comes right.",
+                     "tilepop-monkey"};
     program.add_option("--seed", options.seed, "Of the first run; the others count up from it");
     program.add_option("--runs", count, "How many seeds")->check(CLI::PositiveNumber);
     program.add_option_function<double>("--minutes", setMinutes, "Game time of each run; 20 by default");
