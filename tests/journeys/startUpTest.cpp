@@ -1,7 +1,9 @@
 #include "app/app.hpp"
 #include "menuVisitor.hpp"
+#include "umbo/ads/main.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace tilepop {
 namespace {
@@ -33,6 +35,23 @@ TEST(StartUp, NothingStartsUntilTheTermsAreAcceptedOnce) {
     EXPECT_TRUE(game.waitFor("play-btn.png", 3s));
     drive::Game again{{.files = game.files.memory}};
     EXPECT_TRUE(again.waitFor("play-btn.png", 3s));
+}
+
+TEST(StartUp, TheServersNewerTextsAndAdSettingsTakeEffect) {
+    MenuVisitor offline;
+    EXPECT_FALSE(offline.shell.ads.inited()) << "the ad networks wait for a login";
+
+    MenuVisitor player{{.online = true}};
+    EXPECT_TRUE(player.shell.ads.inited());
+    Json texts = Json::parse(*HeadlessFiles{}.read(Folder::resources, "streamingAssets/locales.json"));
+    texts["en"]["menu.playlevel"] = "Go to ${n}";
+    player.replies["configs"] = Json{{"locales", {{"v", 3}, {"data", texts}}}}.dump();
+    player.data.sync();
+    player.wait(1s);
+    EXPECT_EQ(player.data.config("locales").v, 3);
+    player.openTab("options");
+    player.openTab("home");
+    EXPECT_TRUE(player.sees("Go to 1"));
 }
 
 TEST(BackKey, QuitsOnlyWhileItsMessageShows) {
