@@ -57,6 +57,17 @@ TEST(HomeJourney, AWinReturnsTheHeartAndAdvances) {
     EXPECT_TRUE(player.restarted()->sees(player.text("menu.playlevel", {{"n", 2}})));
 }
 
+TEST(HomeJourney, TheResultTellsHowManyPlayersTheScoreBeats) {
+    Traveller player{{.online = true}};
+    player.replies["getLevelRate"] = R"({"rate": 0.42})";
+    player.start();
+    player.makeTheMove(true);
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("42%"));
+    const std::string score = "score=" + std::to_string(drive::boardOf(player)->tasks.score());
+    EXPECT_THAT(player.sent("getLevelRate"), testing::ElementsAre(testing::HasSubstr(score)));
+}
+
 TEST(HomeJourney, AReplayTakesAHeartAndTheBoostersChosenForIt) {
     Traveller player{{.udata = R"({"gold": 1000})"}};
     player.start();
