@@ -146,5 +146,22 @@ TEST_F(Offers, TheHeartsOfferClosesWhenAHeartComes) {
     EXPECT_FALSE(result.value().accepted);
 }
 
+TEST(Video, OnAPhoneHushesTheMusicUntilItEnds) {
+    MenuVisitor player{{.config = R"({"game": {"adtries": 1, "admoves": 3}})",
+                        .online = true,
+                        .game = {.platform = DeviceKind::android}}};
+    std::optional<OfferResult> result;
+    createSmallWnd(
+        player.shell, player.shell.topUI,
+        {.type = Offer::nomoves, .adstry = 0, .onclose = [&result](OfferResult given, ModalWnd&) { result = given; }});
+    player.pick("video.png");
+    EXPECT_TRUE(player.sees("Test video"));
+    EXPECT_EQ(player.shell.ui.audio.currentMusic(), "");
+
+    player.wait(4s);
+    EXPECT_EQ(result.value().admoves, 3);
+    EXPECT_EQ(player.shell.ui.audio.currentMusic(), "menu");
+}
+
 }  // namespace
 }  // namespace tilepop
