@@ -54,6 +54,21 @@ TEST(StartUp, TheServersNewerTextsAndAdSettingsTakeEffect) {
     EXPECT_TRUE(player.sees("Go to 1"));
 }
 
+TEST(StartUp, AResumeLogsInAgainAndCallsTheHomePage) {
+    MenuVisitor player{{.online = true}};
+    const Scope owner;
+    std::vector<std::string> heard;
+    player.engine.events.listen<ResumeEvent>(owner, [&heard](const auto&) { heard.emplace_back("resume"); });
+    player.engine.events.listen<HomeEvent>(owner, [&heard](const auto&) { heard.emplace_back("home"); });
+    player.send(AppEvent::suspend);
+    EXPECT_FALSE(player.data.connected());
+
+    player.send(AppEvent::resume);
+    player.wait(2s);
+    EXPECT_TRUE(player.data.connected());
+    EXPECT_THAT(heard, ElementsAre("resume", "home"));
+}
+
 TEST(BackKey, QuitsOnlyWhileItsMessageShows) {
     MenuVisitor player;
     player.key(Key::back);
