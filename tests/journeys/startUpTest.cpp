@@ -69,6 +69,19 @@ TEST(StartUp, AResumeLogsInAgainAndCallsTheHomePage) {
     EXPECT_THAT(heard, ElementsAre("resume", "home"));
 }
 
+TEST(StartUp, EachPlatformWishesForTheSocialLoginUnlessThePlayerDeclinedIt) {
+    const std::tuple<DeviceKind, const char*, FbWish> cases[] = {
+        {DeviceKind::simulator, "{}", FbWish::never},
+        {DeviceKind::android, "{}", FbWish::automatic},
+        {DeviceKind::ios, R"({"fb": true})", FbWish::automatic},
+        {DeviceKind::ios, R"({"fb": false})", FbWish::never},
+    };
+    for (const auto& [platform, settings, wish] : cases) {
+        const MenuVisitor player{{.ulocal = settings, .game = {.platform = platform}}};
+        EXPECT_EQ(player.data.fbConnect(), wish) << settings;
+    }
+}
+
 TEST(BackKey, QuitsOnlyWhileItsMessageShows) {
     MenuVisitor player;
     player.key(Key::back);
