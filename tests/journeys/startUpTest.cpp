@@ -82,6 +82,17 @@ TEST(StartUp, EachPlatformWishesForTheSocialLoginUnlessThePlayerDeclinedIt) {
     }
 }
 
+TEST(StartUp, APhoneLeftAloneIsRemindedInItsPlayersLanguage) {
+    MenuVisitor player{{.game = {.platform = DeviceKind::android}}};
+    player.send(AppEvent::suspend);
+    std::vector<std::string> alerts;
+    for (const auto& entry : player.standIns.notifications.scheduled) {
+        alerts.push_back(entry.payload["alert"].text().value_or(""));
+    }
+    EXPECT_THAT(alerts, testing::IsSupersetOf({player.text("note.3d"), player.text("note.7d")}));
+    EXPECT_NE(player.text("note.3d"), "note.3d");
+}
+
 TEST(BackKey, QuitsOnlyWhileItsMessageShows) {
     MenuVisitor player;
     player.key(Key::back);
