@@ -54,6 +54,22 @@ TEST(StartUp, TheServersNewerTextsAndAdSettingsTakeEffect) {
     EXPECT_TRUE(player.sees("Go to 1"));
 }
 
+TEST(StartUp, TheServersFontFixTakesEffectAndItsDocumentsHoldFromTheNextStart) {
+    MenuVisitor player{{.online = true}};
+    Json texts = Json::parse(*HeadlessFiles{}.read(Folder::resources, "streamingAssets/locales.json"));
+    texts["en"]["menu.playlevel"] = "Stage ${n}";
+    const Json fontfix{{"coiny", {{"simulator", 0.25}}}};
+    player.replies["configs"] =
+        Json{{"locales", {{"v", 2}, {"data", texts}}}, {"fontfix", {{"v", 2}, {"data", fontfix}}}}.dump();
+    player.data.sync();
+    player.wait(1s);
+    EXPECT_FLOAT_EQ(player.shell.ui.fonts[FONT::coiny].offset, 0.25f);
+
+    const auto again = player.restarted();
+    EXPECT_TRUE(again->sees("Stage 1"));
+    EXPECT_FLOAT_EQ(again->shell.ui.fonts[FONT::coiny].offset, 0.25f);
+}
+
 TEST(StartUp, AResumeLogsInAgainAndCallsTheHomePage) {
     MenuVisitor player{{.online = true}};
     const Scope owner;
