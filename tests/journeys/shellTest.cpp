@@ -50,6 +50,14 @@ TEST(TopBar, UnlimitedHeartsCountDownAndOfferNoRefill) {
     EXPECT_EQ(player.shell.backKey.attached(), 0);
 }
 
+TEST(TopBar, ThePlusBesideTheGoldOpensTheShop) {
+    MenuVisitor player;
+    player.tap({player.shell.ui.centerX + 318, player.shell.topUI.bars.base + 68});
+    player.wait(500ms);
+    EXPECT_EQ(player.scene(), "scenes.shop");
+    EXPECT_TRUE(player.shell.topUI.tabs.tab("shop").current());
+}
+
 TEST(TopBar, TheChestExplainsItselfAndReturns) {
     MenuVisitor player;
     for (int visit = 0; visit < 2; ++visit) {
