@@ -107,7 +107,7 @@ void EventColumns::openTimeBox(EventIcon& icon) {
     TimeBox& timeBox = shell_.data.timeBox;
     const EpochSeconds now = shell_.data.now();
     if (!timeBox.progress(now).value_or(TimeBox::Progress{}).ready) return;
-    if (const auto reward = timeBox.claim()) createSlotWindow(shell_, shell_.topUI, {.bonuses = reward->flat()});
+    if (const auto reward = timeBox.claim()) createSlotWindow(shell_, shell_.engine.stage, {.bonuses = reward->flat()});
     showTimeBox(icon, now);
 }
 
