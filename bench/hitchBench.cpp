@@ -3,7 +3,9 @@
 #include "app/app.hpp"
 #include "core/gameplay/board.hpp"
 #include "core/shell.hpp"
+#include "core/windows/alert.hpp"
 #include "core/windows/chestWnd.hpp"
+#include "core/windows/galleryWnd.hpp"
 #include "core/windows/heroWnd.hpp"
 #include "core/windows/levelWnd.hpp"
 #include "core/windows/shop.hpp"
@@ -14,6 +16,8 @@
 #include "frameMeter.hpp"
 #include "hosts/temporaryFolder.hpp"
 #include "population.hpp"
+#include "scenes/team/base.hpp"
+#include "scenes/tour/windows.hpp"
 #include "server/server.hpp"
 
 #include <benchmark/benchmark.h>
@@ -26,13 +30,13 @@ constexpr EpochSeconds now = 1'700'000'000;
 constexpr Vec2 plainScreen{750, 1334};
 constexpr Vec2 denseScreen{1500, 2668};
 
-/// A server on which the teams and the tournament boards are full.
+/// A server on which the teams, their chats and the tournament boards are full.
 struct BusyServer {
     TemporaryFolder folder;
     std::optional<server::Server> running;
 
     BusyServer() {
-        server::populate(folder.path(), {.players = 3000, .teams = 100, .now = now});
+        server::populate(folder.path(), {.players = 3000, .teams = 100, .now = now, .talking = true});
         running.emplace(server::Options{.data = folder.path(), .now = now});
     }
 };
@@ -46,12 +50,13 @@ public:
     /// What it looked for in vain.
     std::string lost;
 
-    Visitor(const std::string& server, int player, Vec2 screen, int level)
+    Visitor(const std::string& server, int player, Vec2 screen, int level, bool developer)
         : game{{.server = server,
                 .platform = DeviceKind::android,
                 .deviceId = std::to_string(player),
                 .screen = screen,
-                .now = now}} {
+                .now = now,
+                .developer = developer}} {
         meter.run(1s);
         shell.data.set(udata::level, level);
         shell.data.misc().set(ulocal::team_alert, true);
@@ -77,6 +82,20 @@ public:
         if (!drive::boardOf(game)) lost = "board";
     }
 
+    /// The chest in the top bar, which explains the box while it is not full.
+    void tapStarBox() {
+        const Group& box = shell.topUI.starChest;
+        tap(box.localToContent({shell.ui.centerX, shell.topUI.bars.base + 80}), 1500ms);
+    }
+
+    /// Fills the box first, which is not measured.
+    void claimStarBox() {
+        shell.data.starBox.inc(shell.topUI.starChest.chest_stars_max());
+        meter.run(1s);
+        meter.take();
+        choose("menu.CLAIM");
+    }
+
     /// At random, which also sends the goals and the hints away.
     void tapCells(int count) {
         for (int i = 0; i < count && drive::boardOf(game); ++i) {
@@ -97,12 +116,24 @@ struct Trip {
     std::string name;
     Route route;
     int level = 90;
+    bool developer = false;
 };
 
-/// Each step is a picture, or the key of a text.
+/// Each step is a picture, the key of a text, or a text that is not translated (which has no dot).
 Route clicks(std::vector<std::string> steps) {
     return [steps = std::move(steps)](Visitor& visitor) {
-        for (const std::string& step : steps) step.ends_with(".png") ? visitor.click(step) : visitor.choose(step);
+        for (const std::string& step : steps) {
+            const bool key = !step.ends_with(".png") && step.find('.') != std::string::npos;
+            key ? visitor.choose(step) : visitor.click(step);
+        }
+    };
+}
+
+/// One after the other.
+Route then(Route first, Route second) {
+    return [first = std::move(first), second = std::move(second)](Visitor& visitor) {
+        first(visitor);
+        second(visitor);
     };
 }
 
@@ -120,7 +151,28 @@ Route result(int stars) {
     });
 }
 
+Route alert(std::string title, std::string text, std::vector<std::string> buttons) {
+    return calls([=](Shell& shell) {
+        const Locales& LOC = shell.ui.LOC;
+        std::vector<std::string> captions;
+        for (const std::string& button : buttons) captions.push_back(LOC(button));
+        showAlert(shell, {.title = LOC(title), .text = LOC(text), .buttons = captions});
+    });
+}
+
+/// The owner's team, once the team page has been seen.
+team::Id ownTeam(Shell& shell) {
+    return shell.data.misc().get(ulocal::team);
+}
+
 std::vector<Trip> windowsAndPages() {
+    const Route teamPage = clicks({"icon-team.png"});
+    const Route ownCard = clicks({"icon-team.png", "team.btn.manage"});
+    // One tap sends the goals away.
+    const Route inLevel = [](Visitor& visitor) {
+        visitor.enterLevel();
+        visitor.tapCells(1);
+    };
     return {
         {"shop page", clicks({"icon-shop.png"})},
         {"achievements", clicks({"icon-achieves.png"})},
@@ -129,6 +181,7 @@ std::vector<Trip> windowsAndPages() {
         {"team lists", clicks({"icon-team.png", "team.top", "tab-search.png"})},
         {"tournament", clicks({"events/star.png"})},
         {"gallery", clicks({"events/gallery.png"})},
+        {"gallery unlocking an episode", calls([](Shell& shell) { createGallery(shell, true, {}); })},
         {"start window", &Visitor::openStartWindow},
         {"level", &Visitor::enterLevel},
         {"win", result(3)},
@@ -143,6 +196,26 @@ std::vector<Trip> windowsAndPages() {
         {"more hearts", offer(Offer::nohearts)},
         {"more boosters", offer(Offer::buypowerups)},
         {"win streak", offer(Offer::powerbar)},
+        {"win streak unlocked", offer(Offer::unlockpowerbar)},
+        {"tournament offer", offer(Offer::challenge)},
+        {"team card", clicks({"icon-team.png", "team.top", "Info"})},
+        {"team form", then(ownCard, clicks({"Edit"}))},
+        {"team requests", then(ownCard, clicks({"Review"}))},
+        {"member removal", then(ownCard, clicks({"info-clear.png"}))},
+        {"team members", then(teamPage, calls([](Shell& shell) { VTeam{shell}.manage(ownTeam(shell)); }))},
+        {"team chat", clicks({"icon-team.png", "btn-chat.png"})},
+        {"team error", then(teamPage, calls([](Shell& shell) { VTeam{shell}.status("failed"); }))},
+        {"teams unlocked", alert("team.unlocked.c", "team.unlocked.d", {"menu.gotit", "team.my"})},
+        {"collision", alert("resolve.cap", "resolve.text.switch", {"resolve.yes", "resolve.no"})},
+        {"blocked", calls([](Shell& shell) { showBlocked(shell, "blocked", "mailto:support"); })},
+        {"star box info", &Visitor::tapStarBox},
+        {"full star box", &Visitor::claimStarBox},
+        {"finished tournament",
+         calls([](Shell& shell) { tour::openFinished(shell, {.type = "star", .event = shell.ui.CC}); })},
+        {"level menu", then(inLevel, clicks({"pause.png"}))},
+        {"quitting a level", then(inLevel, clicks({"pause.png", "power.png"}))},
+        {"developer page", clicks({"currency/heart.png"}), 90, true},
+        {"level picker", clicks({"currency/heart.png", "PLAY EPISODE/LEVEL", "2"}), 90, true},  // Episode 2's levels.
     };
 }
 
@@ -164,7 +237,7 @@ void hitches(benchmark::State& state, const std::vector<Trip>& trips, Vec2 scree
     int player = 0;
     for ([[maybe_unused]] auto once : state) {
         for (const Trip& trip : trips) {
-            Visitor visitor{server.running->address(), ++player, screen, trip.level};
+            Visitor visitor{server.running->address(), ++player, screen, trip.level, trip.developer};
             trip.route(visitor);
             if (!visitor.lost.empty()) return state.SkipWithError((trip.name + ": no " + visitor.lost).c_str());
             const auto [update, frame] = visitor.meter.take();

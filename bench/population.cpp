@@ -24,6 +24,15 @@ void populate(const std::filesystem::path& folder, const Population& population)
             SELECT id, 'Team ' || id, 'team ' || id, 'pic-1', iif(id % 4, 'US', 'DE') FROM players WHERE id <= ?)",
                      {population.teams});
         database.run("INSERT INTO members (player, team) SELECT id, 1 + (id - 1) % ? FROM players", {population.teams});
+        if (population.talking) {
+            // Every third player asks to join the next team.
+            database.run("INSERT INTO candidates SELECT 1 + id % ?, id FROM players WHERE id % 3 = 0",
+                         {population.teams});
+            database.run(R"(
+                INSERT INTO messages (team, player, time, message)
+                SELECT team, player, ? - player * 60, 'Message ' || player || ' to the team' FROM members)",
+                         {population.now});
+        }
         database.run("INSERT INTO entrants SELECT ?, id, (id - 1) / 50, id % 97, 0, 0 FROM players",
                      {tournamentsAt(population.now).front().id});
     });

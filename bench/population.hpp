@@ -12,6 +12,8 @@ struct Population {
     int players = 0;
     int teams = 0;
     EpochSeconds now = 0;
+    /// Each team has a message from every member, and requests to join from a third as many players as it has.
+    bool talking = false;
 };
 
 /// Fills a server's data folder. Every player is in a team, on a board and logged in, with their id as token and as the
