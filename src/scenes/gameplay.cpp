@@ -126,6 +126,7 @@ void GameplayScene::buildLevel() {
         boosters_.stopTargeting();
     };
     levelEnd_.emplace(shell_, *board_, level, params_.onstart);
+    levelEnd_->afterOffer = [this] { boosters_.updateAll(); };
     showTutorial(*board_, help_[name]);
 }
 

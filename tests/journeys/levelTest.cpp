@@ -99,6 +99,29 @@ TEST(Level, MovesGetDearerUntilThePlayerDeclinesAndReplays) {
     EXPECT_EQ(game.shell.getCurrentLevel(), 1);
 }
 
+TEST(Level, BoostersOfAPackBoughtForMovesShowOnTheirButtons) {
+    LevelVisitor game{{.udata = R"({"gold": 50})", .layout = hopelessLayout}};
+    game.startLevel();
+    const auto plusBadges = [&] {
+        const std::vector<drive::Seen> seen = drive::lookAt(game.engine);
+        return std::ranges::count_if(seen, [](const drive::Seen& one) { return one.matches("marker-plus.png"); });
+    };
+    const std::vector<std::string> row{"b4", "b5", "b6", game.shell.getHero().power};
+    EXPECT_EQ(plusBadges(), 4);
+
+    game.playUntilOver();
+    game.answer("game.nomoves", "100");
+    ASSERT_TRUE(game.waitFor("buy-btn.png"));
+    game.wait(1s);
+    game.pick("buy-btn.png");
+    game.wait(1s);
+    EXPECT_EQ(game.board().tasks.moves(), 5);
+    const auto empty =
+        std::ranges::count_if(row, [&](const std::string& id) { return game.data.powerups.get(id) <= 0; });
+    ASSERT_LT(empty, 4) << "the pack brings boosters of the row";
+    EXPECT_EQ(plusBadges(), empty);
+}
+
 TEST(Level, AVideoGivesItsMovesOnceAndLeavesThePriceAlone) {
     LevelVisitor game{{.config = R"({"game": {"adtries": 1, "admoves": 3}})", .layout = hopelessLayout}};
     game.shell.ads.setup(game.data.config("ads").data, "42");

@@ -74,6 +74,7 @@ void LevelEnd::offer(Offer type, std::string_view sound, Image* fade) {
 }
 
 void LevelEnd::onOfferClosed(Offer type, const OfferResult& result, Image& fade) {
+    call(afterOffer);
     if (result) {
         ++(result.admoves ? adsTry_ : nTry_);
         shell_.ui.audio.continueMusic();

@@ -12,6 +12,9 @@ public:
     /// `onreplay` starts a lost level again.
     LevelEnd(Shell& shell, Board& board, const LevelRecord& plevel, StartLevel onreplay);
 
+    /// Runs when an offer closes, whatever the answer: the shop that it may have opened sells boosters too.
+    Callback afterOffer;
+
 private:
     void offerMoves();
     void offer(Offer type, std::string_view sound, Image* fade);
