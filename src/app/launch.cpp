@@ -34,7 +34,9 @@ Group& showSplash(Ui& ui) {
 
 Launch::Launch(Shell& shell, umbo::Logger logger)
     : shell_{shell}, logger_{std::move(logger)}, splash_{showSplash(shell.ui)} {
-    warmUpPictures(shell.engine, splash_);
+    // The episode's art lies under the splash, where decoding it would only hold the first frame back.
+    shell.topUI.showArt(false);
+    warmUpPictures(shell.engine, splash_, [&topUI = shell.topUI] { topUI.showArt(); });
     shell.data.listen<Data::Updated>(untilData_, [this](const auto&) { onData(); });
 }
 

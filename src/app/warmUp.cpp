@@ -33,11 +33,12 @@ void hideSpeckOf(Picture picture, Group& cover) {
 
 }  // namespace
 
-void warmUpPictures(Engine& engine, Group& cover) {
+void warmUpPictures(Engine& engine, Group& cover, std::function<void()> uncover) {
     std::vector<const char*> files{std::begin(sheets), std::end(sheets)};
     files.push_back(engine.screen.highResolution() ? denseBlastPage : blastPage);
 
-    Millis due = firstPause;
+    engine.timers.delay(firstPause, cover, std::move(uncover));
+    Millis due = firstPause + pause;
     for (const char* sheet : files) {
         engine.timers.delay(due, cover, [&engine, &cover, sheet] { hideSpeckOf(engine.pictures.load(sheet), cover); });
         due += pause;

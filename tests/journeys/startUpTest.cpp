@@ -22,6 +22,18 @@ TEST(StartUp, TheSplashGivesWayToTheHomePageWithoutAServer) {
     EXPECT_THAT(game.engine.diagnostics.missing(), IsEmpty());
 }
 
+// Whatever lay under the splash in the first frame would be decoded for nothing before the window shows anything.
+TEST(StartUp, TheFirstFrameIsTheSplashAloneAndTheArtComesUnderItSoonAfter) {
+    drive::Game game;
+    std::vector<std::string> first;
+    for (const drive::Seen& seen : drive::lookAt(game.engine)) first.push_back(seen.name);
+    EXPECT_THAT(first, ElementsAre("res/Orvane.jpg"));
+
+    game.wait(300ms);
+    EXPECT_TRUE(game.sees("res/art/1.jpg"));
+    EXPECT_TRUE(game.sees("Orvane.jpg"));
+}
+
 TEST(StartUp, NothingStartsUntilTheTermsAreAcceptedOnce) {
     const char* config = R"({"links": {"terms": "https://terms.example"}})";
     drive::Game game{{.files = {{{Folder::resources, "streamingAssets/config.json"}, config}}}};
