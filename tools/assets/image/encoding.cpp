@@ -79,7 +79,7 @@ std::string jpeg(const Image& image) {
     std::string file(size, '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(file.data());
     if (tjCompress2(encoder.get(), rgba.data(), image.width(), 0, image.height(), TJPF_RGBX, &bytes, &size, TJSAMP_420,
-                    jpegQuality, TJFLAG_NOREALLOC | TJFLAG_PROGRESSIVE | TJFLAG_ACCURATEDCT) != 0) {
+                    jpegQuality, TJFLAG_NOREALLOC | TJFLAG_ACCURATEDCT) != 0) {
         throw std::runtime_error{tjGetErrorStr2(encoder.get())};
     }
     file.resize(size);

@@ -19,7 +19,9 @@ void planLoose(Plan& plan, const Picture& picture) {
             const Image image = picture.render(resolution.factor);
             return Outputs{{file, picture.isJpeg ? jpeg(image) : compactPng(image)}};
         };
-        plan.jobs.push_back({.source = picture.source, .ingredients = {imageRecipe, file, picture.svg}, .make = make});
+        std::vector<std::string> ingredients{imageRecipe, file, picture.svg};
+        if (picture.isJpeg) ingredients.emplace_back(jpegRecipe);
+        plan.jobs.push_back({.source = picture.source, .ingredients = std::move(ingredients), .make = make});
     }
 }
 
