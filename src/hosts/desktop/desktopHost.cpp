@@ -30,9 +30,10 @@ EngineOptions fittedTo(const DesktopWindow& window, EngineOptions options) {
 
 DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOptions)
     : window_{options.window, engineOptions.screen.content},
+      openingSpeaker_{std::async(std::launch::async, OpenAlSpeaker::open)},
       files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
       system_{window_, files_, options.language, options.platform},
-      speaker_{OpenAlSpeaker::open()},
+      speaker_{openingSpeaker_.get()},
       engine_{{clock_, files_, http_, system_, speaker_.get()}, fittedTo(window_, std::move(engineOptions))},
       renderer_{std::in_place} {
     engine_.pictures.foreignDecoder = decodeForeignImage;

@@ -10,6 +10,8 @@
 #include "hosts/desktop/desktopWindow.hpp"
 #include "hosts/native/curlHttp.hpp"
 
+#include <future>
+
 union SDL_Event;
 
 namespace tilepop {
@@ -42,6 +44,9 @@ private:
     void draw();
 
     DesktopWindow window_;
+    /// Opening the sound device takes a while, and needs nothing of what is made meanwhile. It starts only once the
+    /// window is open: while there is a second thread, reading the keyboard's tables takes the C library much longer.
+    std::future<std::unique_ptr<OpenAlSpeaker>> openingSpeaker_;
     SteadyClock clock_;
     DiskFiles files_;
     CurlHttp http_;
