@@ -157,7 +157,7 @@ private:
 };
 
 EngineOptions App::engineOptions() {
-    return {.fallbackFonts = {"res/fonts/pbold", "res/fonts/fallback"}};
+    return {.fallbackFonts = {"res/fonts/pbold", "res/fonts/fallback"}, .firstPictures = {Launch::splashImage}};
 }
 
 App::App(Engine& engine, const AppOptions& options) : main_{std::make_unique<Main>(engine, options)} {}

@@ -8,7 +8,6 @@
 namespace tilepop {
 namespace {
 
-constexpr const char* splashImage = "res/Orvane.jpg";
 constexpr Vec2 splashSize{1024, 1334};
 constexpr Millis splashTime = 2s;
 
@@ -16,13 +15,13 @@ Group& showSplash(Ui& ui) {
     Group& splash = ui.createGroup(ui.engine.stage, {.x = ui.centerX, .y = ui.centerY});
     const float margin = -ui.originY;
     if (margin <= 0) {
-        ui.createImageRect(splash, {.image = splashImage, .width = splashSize.x, .height = splashSize.y});
+        ui.createImageRect(splash, {.image = Launch::splashImage, .width = splashSize.x, .height = splashSize.y});
         return splash;
     }
     // To fill a taller screen, the bare sky is drawn out upwards and the meadow is mirrored downwards.
     constexpr float skyShare = 0.09f;
     constexpr float meadowShare = 0.045f;
-    Vo{ui}.imageNxN(splash, {.image = splashImage},
+    Vo{ui}.imageNxN(splash, {.image = Launch::splashImage},
                     {.u = {0, 1},
                      .v = {0, skyShare, 1, 1 - meadowShare},
                      .x = {0, splashSize.x},

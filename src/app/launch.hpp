@@ -13,6 +13,8 @@ class Shell;
 /// Nothing of it waits for the server.
 class Launch : public Owner {
 public:
+    static constexpr const char* splashImage = "res/Orvane.jpg";
+
     Launch(Shell& shell, umbo::Logger logger);
 
 private:

@@ -22,6 +22,8 @@ struct EngineOptions {
     Vec2 pixelSize{750, 1334};
     std::uint64_t seed = 0;
     std::vector<std::string> fallbackFonts;
+    /// Packaged pictures that the first frame shows, which a host may decode while it gets ready (`Pictures::ahead`).
+    std::vector<std::string> firstPictures;
 };
 
 /// The services of the 2D platform, built on a host's ports. The host reports input to `input` and application events

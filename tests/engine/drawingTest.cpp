@@ -186,5 +186,25 @@ TEST_F(DenseDrawing, SheetsAndPicturesComeFromTheirTwinsAndKeepTheirSize) {
     EXPECT_TRUE(shows(shot, {83, 90}, black));
 }
 
+// A file that changed after it was decoded ahead tells which pixels were drawn.
+TEST_F(DenseDrawing, APictureDecodedAheadIsTakenByItsFirstTextureOnly) {
+    files.put(Folder::resources, "splash.png", pngOf(20, blue, blue));
+    files.put(Folder::resources, "splash@2x.png", pngOf(40, green, green));
+    EXPECT_EQ(Pictures::decodeAhead(files, "splash.png", false)->file, "splash.png");
+    auto decoded = Pictures::decodeAhead(files, "splash.png", true);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->file, "splash@2x.png");
+    EXPECT_FALSE(Pictures::decodeAhead(files, "absent.png", true));
+
+    engine.pictures.ahead(std::move(*decoded));
+    files.put(Folder::resources, "splash@2x.png", pngOf(40, red, red));
+    const Picture picture = engine.pictures.load("splash.png");
+    stage.add<Image>(picture).position({50, 50});
+    EXPECT_TRUE(shows(screenshot(), {100, 100}, green));
+    // As when the renderer has dropped the texture and makes it again.
+    const auto made = picture.texture->pixels();
+    EXPECT_THAT(std::span(made->pixel(0, 0), Bitmap::channels), ElementsAre(255, 0, 0, 255));
+}
+
 }  // namespace
 }  // namespace tilepop

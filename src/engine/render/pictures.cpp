@@ -25,10 +25,26 @@ Pictures::Pictures(Files& files, const Screen& screen, Diagnostics& diagnostics)
 Pictures::~Pictures() = default;
 
 Picture Pictures::load(std::string_view path) {
-    if (screen_.highResolution()) {
-        if (auto twin = packaged(twinOf(path))) return whole(std::move(twin), path, 2);
+    auto twin = screen_.highResolution() ? packaged(twinOf(path)) : nullptr;
+    Picture picture = twin ? whole(std::move(twin), path, 2) : whole(packaged(path), path, 1);
+    // What was decoded for a screen of the other kind is of no use.
+    if (!ahead_.empty()) {
+        ahead_.erase(std::string{path});
+        ahead_.erase(twinOf(path));
     }
-    return whole(packaged(path), path, 1);
+    return picture;
+}
+
+std::optional<Pictures::Ahead> Pictures::decodeAhead(const Files& files, std::string_view path, bool highResolution) {
+    const bool twin = highResolution && files.exists(Folder::resources, twinOf(path));
+    std::string file = twin ? twinOf(path) : std::string{path};
+    auto pixels = readyToDraw(decodeImage(files.read(Folder::resources, file).value_or("")));
+    if (!pixels) return std::nullopt;
+    return Ahead{std::move(file), std::move(pixels)};
+}
+
+void Pictures::ahead(Ahead decoded) {
+    ahead_[std::move(decoded.file)] = std::move(decoded.pixels);
 }
 
 bool Pictures::exists(std::string_view path) const {
@@ -45,7 +61,10 @@ std::shared_ptr<Texture> Pictures::packaged(std::string_view name) {
     if (const auto known = textures_.find(name); known != textures_.end()) return known->second;
 
     const auto read = [this, file = std::string{name}] { return files_.read(Folder::resources, file).value_or(""); };
-    const auto decode = [this, read, file = std::string{name}] {
+    auto ahead = ahead_.empty() ? decltype(ahead_)::node_type{} : ahead_.extract(std::string{name});
+    const auto first = std::make_shared<std::shared_ptr<const Bitmap>>(ahead ? std::move(ahead.mapped()) : nullptr);
+    const auto decode = [this, read, first, file = std::string{name}] {
+        if (*first) return std::exchange(*first, nullptr);
         auto pixels = readyToDraw(decodeImage(read()));
         if (!pixels) diagnostics_.reportMissing("image", file);
         return pixels;

@@ -30,6 +30,17 @@ public:
     /// Exactly this file, a pixel to a unit: an atlas page, or something downloaded.
     Picture loadFile(Folder folder, std::string_view name);
 
+    /// A packaged picture decoded ahead of its first drawing, as on another thread while a window opens.
+    struct Ahead {
+        std::string file;  ///< The one that `load` takes for the picture on that screen.
+        std::shared_ptr<const Bitmap> pixels;
+    };
+    /// Uses nothing of a `Pictures`, so any thread may call it.
+    static std::optional<Ahead> decodeAhead(const Files& files, std::string_view path, bool highResolution);
+    /// The first texture of its file takes these pixels instead of decoding them. Pixels of a twin that the screen
+    /// turned out not to call for are dropped when the picture is loaded.
+    void ahead(Ahead decoded);
+
 private:
     std::shared_ptr<Texture> packaged(std::string_view name);
     std::shared_ptr<Texture> foreign(Folder folder, std::string_view name) const;
@@ -39,6 +50,7 @@ private:
     const Screen& screen_;
     Diagnostics& diagnostics_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;  // Null for a file that is not there.
+    std::map<std::string, std::shared_ptr<const Bitmap>, std::less<>> ahead_;
 };
 
 }  // namespace tilepop

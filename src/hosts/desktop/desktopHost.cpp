@@ -1,5 +1,6 @@
 #include "hosts/desktop/desktopHost.hpp"
 
+#include "engine/display/screen.hpp"
 #include "hosts/desktop/desktopInput.hpp"
 #include "hosts/desktop/imageDecoder.hpp"
 #include "hosts/native/assetFolder.hpp"
@@ -20,6 +21,16 @@ std::string dataFolderOf(const DesktopOptions& options) {
     return folder.get();
 }
 
+std::vector<Pictures::Ahead> decodeAhead(const Files& files, const EngineOptions& options, Vec2 windowSize) {
+    // Where a point is more than a pixel, the screen may call for the other twins, which are then decoded as usual.
+    const bool highResolution = Screen{options.screen, windowSize}.highResolution();
+    std::vector<Pictures::Ahead> decoded;
+    for (const std::string& path : options.firstPictures) {
+        if (auto pixels = Pictures::decodeAhead(files, path, highResolution)) decoded.push_back(std::move(*pixels));
+    }
+    return decoded;
+}
+
 EngineOptions fittedTo(const DesktopWindow& window, EngineOptions options) {
     options.pixelSize = window.pixelSize();
     options.seed = freshSeed();
@@ -29,14 +40,21 @@ EngineOptions fittedTo(const DesktopWindow& window, EngineOptions options) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOptions)
-    : window_{options.window, engineOptions.screen.content},
+    : files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
+      window_{options.window, engineOptions.screen.content,
+              [&](Vec2 size) {
+                  // Not before: while there is a second thread, SDL takes far longer to read the keyboard's tables.
+                  decodingAhead_ = std::async(std::launch::async, decodeAhead, std::cref(files_), engineOptions, size);
+              }},
       openingSpeaker_{std::async(std::launch::async, OpenAlSpeaker::open)},
-      files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
       system_{window_, files_, options.language, options.platform},
       speaker_{openingSpeaker_.get()},
       engine_{{clock_, files_, http_, system_, speaker_.get()}, fittedTo(window_, std::move(engineOptions))},
       renderer_{std::in_place} {
     engine_.pictures.foreignDecoder = decodeForeignImage;
+    if (decodingAhead_.valid()) {
+        for (Pictures::Ahead& decoded : decodingAhead_.get()) engine_.pictures.ahead(std::move(decoded));
+    }
     if (auto icon = decodeImage(files_.read(Folder::resources, "res/icon.png").value_or(""))) {
         window_.icon(std::move(*icon));
     }

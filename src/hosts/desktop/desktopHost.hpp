@@ -43,12 +43,13 @@ private:
     void suspended(bool on);
     void draw();
 
+    DiskFiles files_;
+    /// The first frame's pictures, decoded while the window opens.
+    std::future<std::vector<Pictures::Ahead>> decodingAhead_;
     DesktopWindow window_;
-    /// Opening the sound device takes a while, and needs nothing of what is made meanwhile. It starts only once the
-    /// window is open: while there is a second thread, reading the keyboard's tables takes the C library much longer.
+    /// Opening the sound device takes a while, and needs nothing of what is made meanwhile.
     std::future<std::unique_ptr<OpenAlSpeaker>> openingSpeaker_;
     SteadyClock clock_;
-    DiskFiles files_;
     CurlHttp http_;
     DesktopSystem system_;
     std::unique_ptr<OpenAlSpeaker> speaker_;

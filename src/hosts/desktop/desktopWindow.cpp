@@ -15,13 +15,14 @@ constexpr float shareOfDisplay = 0.9f;
     throw std::runtime_error{what + ": " + SDL_GetError()};
 }
 
-SDL_Window* openWindow(const DesktopWindowOptions& options, Vec2 content) {
+SDL_Window* openWindow(const DesktopWindowOptions& options, Vec2 content, const std::function<void(Vec2)>& opening) {
     SDL_Rect display{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &display);
     Vec2 size =
         options.size.value_or(content * (std::min(display.w / content.x, display.h / content.y) * shareOfDisplay));
     // The game lays itself out for the shape it starts with, and some desktops go full screen only later.
     if (options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) size = {display.w, display.h};
+    if (opening) opening(size);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -58,8 +59,9 @@ DesktopWindow::Video::~Video() {
     SDL_Quit();
 }
 
-DesktopWindow::DesktopWindow(const DesktopWindowOptions& options, Vec2 contentSize)
-    : window_{openWindow(options, contentSize), SDL_DestroyWindow}, context_{nullptr, SDL_GL_DeleteContext} {
+DesktopWindow::DesktopWindow(const DesktopWindowOptions& options, Vec2 contentSize,
+                             const std::function<void(Vec2)>& opening)
+    : window_{openWindow(options, contentSize, opening), SDL_DestroyWindow}, context_{nullptr, SDL_GL_DeleteContext} {
     renewContext();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/geometry.hpp"
 
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -19,8 +20,10 @@ struct DesktopWindowOptions {
 /// The game's window with its OpenGL ES context.
 class DesktopWindow {
 public:
-    /// Throws, saying why, when it cannot be opened.
-    DesktopWindow(const DesktopWindowOptions& options, Vec2 contentSize);
+    /// Throws, saying why, when it cannot be opened. Opening takes a while, and `opening` learns the size in points
+    /// that the window is about to have once it has begun.
+    DesktopWindow(const DesktopWindowOptions& options, Vec2 contentSize,
+                  const std::function<void(Vec2 size)>& opening = {});
 
     SDL_Window* handle() const { return window_.get(); }
     Vec2 pixelSize() const;
