@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 namespace tilepop {
@@ -35,6 +36,27 @@ struct FilesOnDisk : testing::Test {
     TemporaryFolder root;
     std::string documents = root.path() + "/documents";
     DiskFiles files{FolderPaths::in(documents, root.path())};
+
+    /// Every file below the documents, with times as if the game had been closed for an hour.
+    std::set<std::string> afterAnHour() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{documents}) {
+            if (!entry.is_regular_file()) continue;
+            std::filesystem::last_write_time(entry.path(), entry.last_write_time() - std::chrono::hours{1});
+            names.insert(std::filesystem::relative(entry.path(), documents).string());
+        }
+        return names;
+    }
+
+    /// The names that are left when the folders are opened again.
+    std::set<std::string> reopened() const {
+        const DiskFiles again{FolderPaths::in(documents, root.path())};
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator{documents}) {
+            if (entry.is_regular_file()) names.insert(std::filesystem::relative(entry.path(), documents).string());
+        }
+        return names;
+    }
 };
 
 TEST_F(FilesOnDisk, KeepBytesInTheirOwnFolder) {
@@ -87,6 +109,21 @@ TEST_F(FilesOnDisk, AreWholeWheneverTheProcessIsKilled) {
         const auto found = files.read(Folder::documents, "save");
         ASSERT_TRUE(found == versions[0] || found == versions[1]) << "round " << round;
     }
+
+    afterAnHour();
+    EXPECT_EQ(reopened(), std::set<std::string>{"save"});
+}
+
+TEST_F(FilesOnDisk, RemoveOnlyStaleDraftsOfTheirFilesWhenOpened) {
+    const std::set<std::string> kept = {"udata.orv", "notes.backup",       "a.x_3dE9",
+                                        ".Ab3dE9",   "caches/uimg.Ab3dE9", "udata.orv.Qw12er"};
+    for (const std::string name : {"udata.orv", "notes.backup", "a.x_3dE9", ".Ab3dE9", "udata.orv.Ab3dE9",
+                                   "udata.orv.000000", "caches/uimg.Ab3dE9", "caches/uimg.Ab3dE9.zZ9yY8"}) {
+        ASSERT_TRUE(files.write(Folder::documents, name, "x")) << name;
+    }
+    afterAnHour();
+    ASSERT_TRUE(files.write(Folder::documents, "udata.orv.Qw12er", "being written"));
+    EXPECT_EQ(reopened(), kept);
 }
 
 }  // namespace

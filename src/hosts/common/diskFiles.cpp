@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,8 +34,37 @@ void syncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+/// A file is written beside itself first, under its name with a dot and six letters or digits.
+constexpr std::string_view draftSuffix = ".XXXXXX";
+/// A draft that has not been touched for so long belongs to a write that was cut off.
+constexpr auto staleAfter = std::chrono::minutes{1};
+
+/// Only a draft of a file that is there: anything else may not be ours.
+bool isDraft(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (name.size() <= draftSuffix.size()) return false;
+    const auto suffix = name.end() - static_cast<std::ptrdiff_t>(draftSuffix.size());
+    const auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (*suffix != '.' || !std::all_of(suffix + 1, name.end(), isLetterOrDigit)) return false;
+    std::error_code error;
+    return fs::is_regular_file(file.parent_path() / std::string{name.begin(), suffix}, error);
+}
+
+/// Removes what killed writes left behind below `folder`.
+void removeStaleDrafts(const fs::path& folder) {
+    std::error_code error;
+    const auto before = fs::file_time_type::clock::now() - staleAfter;
+    for (fs::recursive_directory_iterator entry{folder, fs::directory_options::skip_permission_denied, error}, end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error) && !entry->is_symlink(error) && isDraft(entry->path()) &&
+            entry->last_write_time(error) < before) {
+            fs::remove(entry->path(), error);
+        }
+    }
+}
+
 bool replaceFile(const fs::path& file, std::string_view content) {
-    std::string draft = file.string() + ".XXXXXX";
+    std::string draft = file.string().append(draftSuffix);
     const int descriptor = ::mkstemp(draft.data());
     if (descriptor < 0) return false;
 
@@ -47,6 +79,16 @@ bool replaceFile(const fs::path& file, std::string_view content) {
 }
 
 }  // namespace
+
+DiskFiles::DiskFiles(FolderPaths paths) : paths_{std::move(paths)} {
+    // Temporary files and caches usually lie inside the documents, and are then swept with them.
+    const auto inside = [](const std::string& folder, const std::string& outer) {
+        return !outer.empty() && folder.starts_with(outer + "/");
+    };
+    for (const std::string* folder : {&paths_.documents, &paths_.temporary, &paths_.caches}) {
+        if (!folder->empty() && !inside(*folder, paths_.documents)) removeStaleDrafts(*folder);
+    }
+}
 
 FolderPaths FolderPaths::in(const std::string& data, std::string resources) {
     return {std::move(resources), data, data + "/temporary", data + "/caches"};

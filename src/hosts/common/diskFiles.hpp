@@ -19,9 +19,12 @@ struct FolderPaths {
 bool staysInFolder(std::string_view name);
 
 /// Files of the file system. Folders are made when they are first written to.
+///
+/// A file is replaced by writing a draft beside it and renaming that, so a kill leaves the old file or the new one.
+/// Drafts that a kill left are removed when the folders are opened again.
 class DiskFiles : public Files {
 public:
-    explicit DiskFiles(FolderPaths paths) : paths_{std::move(paths)} {}
+    explicit DiskFiles(FolderPaths paths);
 
     std::optional<std::string> path(Folder folder, std::string_view name) const override;
     bool exists(Folder folder, std::string_view name) const override;
