@@ -307,6 +307,16 @@ TEST_F(TeamPages, WithoutThePriceTheShopOpensAndAPickedLevelIsSent) {
     EXPECT_FALSE(overlayIsOpen());
 }
 
+TEST_F(TeamPages, TheLevelStripEndsJustPastTheLastLevel) {
+    player.data.set(udata::level, 50);
+    fillInNewTeam();
+    player.pick("info-level.png");
+    player.pick("8");
+    player.pick("info-level.png");
+    EXPECT_TRUE(player.sees("10"));
+    EXPECT_FALSE(player.sees("11"));
+}
+
 TEST_F(TeamPages, TheFormAlsoWorksInsideTheTab) {
     openTeam(Cats{}.reply());
     player.replies["teamUpdate"] = ok;

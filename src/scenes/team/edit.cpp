@@ -5,6 +5,7 @@
 #include "scenes/team/picker.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace tilepop::team {
 namespace {
@@ -105,7 +106,10 @@ void Form::addLevels() {
     levels_ = &drawing_.add<Picker>(shell_, ui_.LOC("team.edit.levelselect"), 80.f);
     levels_->y = pickerY;
     levels_->visible = false;
-    for (int level = 1; level <= shell_.getCurrentLevel(); ++level) {
+    // A stored level far beyond the last one (a reply may say a billion) must not become a billion badges.
+    const int lastLevel = shell_.data.game.locMaxLevel(std::numeric_limits<int>::max()).v;
+    const int highest = std::min(shell_.getCurrentLevel(), lastLevel + 1);
+    for (int level = 1; level <= highest; ++level) {
         const auto choose = [this, level] {
             values_.level = level;
             level_->setText(level);
