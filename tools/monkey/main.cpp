@@ -14,11 +14,18 @@ namespace {
 
 using Hours = std::chrono::duration<double, std::ratio<3600>>;
 
-/// A run that keeps the processor busy for half of the game time it covers is taken to hang.
-void limitProcessorTime(Millis time) {
+/// A run that keeps the processor busy for half of the game time it covers is taken to hang, and one that grows to
+/// gigabytes to run away: either ends as a failure with its seed, before it starves the machine.
+void limitResources(Millis time) {
     const auto seconds = static_cast<rlim_t>(Seconds{time}.count()) / 2 + 60;
-    const rlimit limit{seconds, seconds + 1};
-    setrlimit(RLIMIT_CPU, &limit);
+    const rlimit processor{seconds, seconds + 1};
+    setrlimit(RLIMIT_CPU, &processor);
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer reserves far more address space than it uses.
+    constexpr rlim_t bytes = rlim_t{4} << 30;
+    const rlimit memory{bytes, bytes};
+    setrlimit(RLIMIT_AS, &memory);
+#endif
 }
 
 /// Returns the exit code.
@@ -38,7 +45,7 @@ bool survives(const Options& options, Figures& shared) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        limitProcessorTime(options.time);
+        limitResources(options.time);
         std::exit(runAndTell(options, shared));
     }
     int status = -1;
