@@ -115,14 +115,17 @@ TEST_F(FilesOnDisk, AreWholeWheneverTheProcessIsKilled) {
 }
 
 TEST_F(FilesOnDisk, RemoveOnlyStaleDraftsOfTheirFilesWhenOpened) {
-    const std::set<std::string> kept = {"udata.orv", "notes.backup",       "a.x_3dE9",
-                                        ".Ab3dE9",   "caches/uimg.Ab3dE9", "udata.orv.Qw12er"};
-    for (const std::string name : {"udata.orv", "notes.backup", "a.x_3dE9", ".Ab3dE9", "udata.orv.Ab3dE9",
-                                   "udata.orv.000000", "caches/uimg.Ab3dE9", "caches/uimg.Ab3dE9.zZ9yY8"}) {
+    const std::set<std::string> kept = {"udata.orv",        "notes.txt",
+                                        "notes.txt.backup", "a.draft.x_3dE9",
+                                        ".draft.Ab3dE9",    "caches/uimg.draft.Ab3dE9",
+                                        "udata.orv.Ab3dE9", "udata.orv.draft.Qw12er"};
+    for (const std::string name : {"udata.orv", "notes.txt", "notes.txt.backup", "a.draft.x_3dE9", ".draft.Ab3dE9",
+                                   "udata.orv.Ab3dE9", "udata.orv.draft.Ab3dE9", "udata.orv.draft.000000",
+                                   "caches/uimg.draft.Ab3dE9", "caches/uimg.draft.Ab3dE9.draft.zZ9yY8"}) {
         ASSERT_TRUE(files.write(Folder::documents, name, "x")) << name;
     }
     afterAnHour();
-    ASSERT_TRUE(files.write(Folder::documents, "udata.orv.Qw12er", "being written"));
+    ASSERT_TRUE(files.write(Folder::documents, "udata.orv.draft.Qw12er", "being written"));
     EXPECT_EQ(reopened(), kept);
 }
 

@@ -34,20 +34,25 @@ void syncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
-/// A file is written beside itself first, under its name with a dot and six letters or digits.
-constexpr std::string_view draftSuffix = ".XXXXXX";
+/// A file is written beside itself first, under its name with this mark and six random letters or digits. The mark
+/// keeps a file of someone else's, such as "notes.txt.backup" beside "notes.txt", from passing for a draft.
+constexpr std::string_view draftMark = ".draft.";
+constexpr std::size_t randomLength = 6;
 /// A draft that has not been touched for so long belongs to a write that was cut off.
 constexpr auto staleAfter = std::chrono::minutes{1};
 
 /// Only a draft of a file that is there: anything else may not be ours.
 bool isDraft(const fs::path& file) {
     const std::string name = file.filename().string();
-    if (name.size() <= draftSuffix.size()) return false;
-    const auto suffix = name.end() - static_cast<std::ptrdiff_t>(draftSuffix.size());
+    if (name.size() <= draftMark.size() + randomLength) return false;
+    const std::size_t mark = name.size() - randomLength - draftMark.size();
     const auto isLetterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    if (*suffix != '.' || !std::all_of(suffix + 1, name.end(), isLetterOrDigit)) return false;
+    if (name.compare(mark, draftMark.size(), draftMark) != 0 ||
+        !std::all_of(name.end() - static_cast<std::ptrdiff_t>(randomLength), name.end(), isLetterOrDigit)) {
+        return false;
+    }
     std::error_code error;
-    return fs::is_regular_file(file.parent_path() / std::string{name.begin(), suffix}, error);
+    return fs::is_regular_file(file.parent_path() / name.substr(0, mark), error);
 }
 
 /// Removes what killed writes left behind below `folder`.
@@ -64,7 +69,7 @@ void removeStaleDrafts(const fs::path& folder) {
 }
 
 bool replaceFile(const fs::path& file, std::string_view content) {
-    std::string draft = file.string().append(draftSuffix);
+    std::string draft = file.string().append(draftMark).append(randomLength, 'X');
     const int descriptor = ::mkstemp(draft.data());
     if (descriptor < 0) return false;
 
