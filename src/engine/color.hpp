@@ -31,7 +31,7 @@ struct Fill {
     Color bottom;
 
     constexpr Fill() = default;
-    constexpr Fill(Color color) : top{color}, bottom{color} {}  // NOLINT(google-explicit-constructor)
+    constexpr Fill(Color color) : top{color}, bottom{color} {}  // NOLINT(google-explicit-constructor): a plain colour
     constexpr Fill(Color from, Color to) : top{from}, bottom{to} {}
 
     friend constexpr bool operator==(const Fill&, const Fill&) = default;

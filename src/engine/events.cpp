@@ -19,7 +19,8 @@ void Events::dispatch(std::type_index type, const void* event) {
 
     Channel& channel = found->second;
     ++channel.sending;
-    for (std::size_t i = 0, count = channel.subscriptions.size(); i < count; ++i) {
+    // By index, up to the count at the start: a receiver may subscribe others, which moves the list.
+    for (std::size_t i = 0, count = channel.subscriptions.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         const Subscription& subscription = *channel.subscriptions[i];
         if (subscription.owner.alive()) subscription.receiver(event);
     }

@@ -20,7 +20,7 @@ public:
     struct Member;
 
     JsonView() = default;
-    JsonView(const Json& value) : value_{&value} {}  // NOLINT(google-explicit-constructor)
+    JsonView(const Json& value) : value_{&value} {}  // NOLINT(google-explicit-constructor): a view of it, as it is.
 
     /// False for what is absent or null.
     bool exists() const;

@@ -67,9 +67,10 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T& object) : object_{&object}, watch_{object.watch()} {}  // NOLINT(google-explicit-constructor)
-    Handle(T* object)
-        : object_{object}, watch_{object ? object->watch() : Watch{}} {}  // NOLINT(google-explicit-constructor)
+    // NOLINTBEGIN(google-explicit-constructor): a handle stands in for what it points at, like a pointer does.
+    Handle(T& object) : object_{&object}, watch_{object.watch()} {}
+    Handle(T* object) : object_{object}, watch_{object ? object->watch() : Watch{}} {}
+    // NOLINTEND(google-explicit-constructor)
 
     T* get() const { return watch_.alive() ? object_ : nullptr; }
     T* operator->() const { return get(); }

@@ -149,7 +149,7 @@ void Mixer::rewind(Sound& stream) {
     }
 }
 
-std::optional<int> Mixer::play(std::shared_ptr<Sound> sound, PlayOptions options) {
+std::optional<int> Mixer::play(const std::shared_ptr<Sound>& sound, PlayOptions options) {
     int number = options.channel.value_or(reserved_ + 1);
     while (!options.channel && isPlaying(number)) ++number;
     Channel* channel = find(number);
@@ -164,10 +164,10 @@ std::optional<int> Mixer::play(std::shared_ptr<Sound> sound, PlayOptions options
     return number;
 }
 
-void Mixer::stop(int number) {
-    if (Channel* channel = find(number)) {
-        channel->remnant.add(std::exchange(channel->voice, {}));
-        finish(*channel);
+void Mixer::stop(int channel) {
+    if (Channel* found = find(channel)) {
+        found->remnant.add(std::exchange(found->voice, {}));
+        finish(*found);
     }
 }
 
@@ -179,19 +179,19 @@ float Mixer::volume(int channel) const {
     return channel >= 1 && channel <= channelCount ? channels_[channel - 1].volume : 0;
 }
 
-void Mixer::volume(int number, float volume) {
-    if (Channel* channel = find(number)) {
-        channel->volume = volume;
-        channel->fade.reset();
+void Mixer::volume(int channel, float volume) {
+    if (Channel* found = find(channel)) {
+        found->volume = volume;
+        found->fade.reset();
     }
 }
 
-void Mixer::fade(int number, float volume, Millis time) {
-    if (Channel* channel = find(number)) channel->fade = {volume, time, false};
+void Mixer::fade(int channel, float volume, Millis time) {
+    if (Channel* found = find(channel)) found->fade = {volume, time, false};
 }
 
-void Mixer::fadeOut(int number, Millis time) {
-    if (Channel* channel = find(number)) channel->fade = {0, time, true};
+void Mixer::fadeOut(int channel, Millis time) {
+    if (Channel* found = find(channel)) found->fade = {0, time, true};
 }
 
 Mixer::Channel* Mixer::find(int channel) {

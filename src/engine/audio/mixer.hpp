@@ -44,7 +44,7 @@ public:
     void reserveChannels(int count) { reserved_ = count; }
 
     /// The channel it plays on; nothing when none is free. A named channel gives up what it was playing.
-    std::optional<int> play(std::shared_ptr<Sound> sound, PlayOptions options = {});
+    std::optional<int> play(const std::shared_ptr<Sound>& sound, PlayOptions options = {});
     void stop(int channel);
     bool isPlaying(int channel) const;
 

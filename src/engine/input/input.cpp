@@ -11,8 +11,9 @@ namespace {
 
 constexpr float longestTapSlide = 12;
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since a handler may replace itself.
 bool deliver(std::function<bool(const TouchEvent&)> handler, const TouchEvent& event) {
-    return handler && handler(event);  // A copy, since a handler may replace itself.
+    return handler && handler(event);
 }
 
 }  // namespace

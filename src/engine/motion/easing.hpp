@@ -24,12 +24,13 @@ public:
     };
     // clang-format on
 
-    Easing(Standard standard = linear) : standard_{standard} {}  // NOLINT(google-explicit-constructor)
+    // NOLINTBEGIN(google-explicit-constructor): options say `.easing = Easing::outBack` or give a lambda.
+    Easing(Standard standard = linear) : standard_{standard} {}
 
     /// A curve of the caller's own. It need not end at 1: a tween stops wherever its curve does.
     template <std::invocable<float> Curve>
-    requires(!std::same_as<Curve, Easing>) Easing(Curve curve)
-        : custom_{std::move(curve)} {}  // NOLINT(google-explicit-constructor)
+    requires(!std::same_as<Curve, Easing>) Easing(Curve curve) : custom_{std::move(curve)} {}
+    // NOLINTEND(google-explicit-constructor)
 
     /// The standard curve of a name such as "outBack".
     static std::optional<Standard> named(std::string_view name);

@@ -174,7 +174,8 @@ void Tweens::cancelAll() {
 
 // Tweens are only marked here and erased at the end of `advance`, so cancelling is safe from inside any callback.
 void Tweens::cancelIf(const std::function<bool(const Tween&)>& matches) {
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    // By index, up to the count at the start: a callback may start tweens, which moves the list.
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Tween& tween = *tweens_[i];
         if (!tween.isLive() || !matches(tween)) continue;
         tween.over = true;
@@ -187,7 +188,8 @@ std::size_t Tweens::count() const {
 }
 
 void Tweens::advance() {
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+    // Those that start meanwhile begin with the next frame.
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (tweens_[i]->isLive()) tweens_[i]->advance(now_);
     }
     std::erase_if(tweens_, [](const auto& tween) { return !tween->isLive(); });

@@ -44,7 +44,7 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
     Bitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
-    bitmap.bytes.assign(pixels.get(), pixels.get() + width * height * Bitmap::channels);
+    bitmap.bytes.assign(pixels.get(), pixels.get() + std::ptrdiff_t{width} * height * Bitmap::channels);
     return bitmap;
 }
 

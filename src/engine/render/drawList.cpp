@@ -15,6 +15,7 @@ float saturated(float value) {
 VertexColor premultiplied(Color color, float alpha, Blend blend) {
     const float opacity = saturated(color.a * alpha) * 255;
     const auto channel = [opacity](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative.
         return static_cast<std::uint8_t>(saturated(value) * opacity + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::add ? 0 : 1)};

@@ -79,6 +79,7 @@ std::shared_ptr<Texture> Pictures::foreign(Folder folder, std::string_view name)
     const auto file = files_.read(folder, name);
     const auto pixels = file ? readyToDraw(foreignDecoder(*file)) : nullptr;
     if (!pixels) return nullptr;
+    // NOLINTNEXTLINE(performance-no-automatic-move): it is decoded again after a lost context, so it keeps its copy.
     return std::make_shared<Texture>(Texture::Kind::still, pixels->size(), [pixels] { return pixels; });
 }
 

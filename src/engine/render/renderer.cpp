@@ -92,7 +92,7 @@ void pointAttributesAt(std::size_t firstQuad) {
         const Attribute& attribute = attributes[i];
         const std::size_t offset = firstQuad * verticesInQuad * sizeof(Vertex) + attribute.offset;
         glVertexAttribPointer(i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's offset
     }
 }
 

@@ -7,7 +7,7 @@
 namespace tilepop {
 namespace {
 
-constexpr std::int64_t framesKeptUnused = 5 * 60 * 60;
+constexpr std::int64_t framesKeptUnused = std::int64_t{5} * 60 * 60;
 
 bool says(GLenum question, std::string_view words) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));

@@ -11,9 +11,10 @@ class SceneParams {
 public:
     SceneParams() = default;
 
+    // NOLINTBEGIN(google-explicit-constructor): a page is opened with a struct of its own as it stands.
     template <class T>
-    requires(!std::same_as<T, SceneParams>) SceneParams(T value)
-        : value_{std::move(value)} {}  // NOLINT(google-explicit-constructor)
+    requires(!std::same_as<T, SceneParams>) SceneParams(T value) : value_{std::move(value)} {}
+    // NOLINTEND(google-explicit-constructor)
 
     /// The parameters as a `T`; its defaults when they are something else.
     template <class T>

@@ -10,7 +10,7 @@ namespace {
 
 /// An unseen sheet over the whole screen that, while it is visible, takes every touch.
 Node& addShield(Group& parent, const Screen& screen) {
-    Image& shield = parent.add<Image>(Picture{}, screen.visible().size());
+    auto& shield = parent.add<Image>(Picture{}, screen.visible().size());
     shield.position(screen.visible().centre());
     shield.visible = false;
     shield.onTouch = shield.onTap = [](const TouchEvent&) { return true; };

@@ -113,7 +113,7 @@ std::vector<JsonView> keysOf(JsonView timeline) {
 }
 
 std::string withSkin(std::string name, std::string_view skin) {
-    if (const auto mark = name.find(skinMark); mark != name.npos) name.replace(mark, 1, skin);
+    if (const auto mark = name.find(skinMark); mark != std::string::npos) name.replace(mark, 1, skin);
     return name;
 }
 
@@ -226,7 +226,7 @@ private:
         for (const std::string& name : data_.partNames) {
             const std::string own = withSkin(name, skin.name);
             const std::string shown = source.value[name].text().value_or(source.value[own].text().value_or(name));
-            const bool needsSkin = skin.name.empty() && shown.find(skinMark) != shown.npos;
+            const bool needsSkin = skin.name.empty() && shown.find(skinMark) != std::string::npos;
             skin.parts.push_back(needsSkin ? std::nullopt : indexOfName(data_.atlas.parts, withSkin(shown, skin.name)));
         }
         data_.skins.push_back(std::move(skin));
@@ -269,7 +269,7 @@ private:
     Pose::Channel channelOf(std::string_view timeline) const {
         const std::size_t dot = timeline.rfind('.');
         const std::string_view owner = timeline.substr(0, dot);
-        const std::string_view word = dot == timeline.npos ? "" : timeline.substr(dot + 1);
+        const std::string_view word = dot == std::string_view::npos ? "" : timeline.substr(dot + 1);
         const Pose::Property property = known(meaningOf(properties, word), "property", word);
         if (property >= Pose::part) return {property, known(indexOfName(data_.slots, owner), "slot", owner)};
         const std::size_t bone = known(indexOfName(data_.bones, owner), "bone", owner);

@@ -32,7 +32,8 @@ GlyphImage GlyphAtlas::pack(const Coverage& coverage) {
     const std::uint8_t* value = coverage.values.data();
     for (int y = 0; y < coverage.height; ++y) {
         std::uint8_t* row = pixels_->pixel(shelfUsed_ + rim, shelfTop_ + rim + y);
-        for (int x = 0; x < coverage.width; ++x) std::memset(row + x * Bitmap::channels, *value++, Bitmap::channels);
+        for (int x = 0; x < coverage.width; ++x)
+            std::memset(row + std::ptrdiff_t{x} * Bitmap::channels, *value++, Bitmap::channels);
     }
     page_->markChanged({shelfTop_, shelfTop_ + height});
 

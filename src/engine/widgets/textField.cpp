@@ -37,7 +37,7 @@ Text& addLine(Container& field, Font& font, std::string text, const TextFieldOpt
 }
 
 Node& addCaret(Container& field, const TextFieldOptions& options) {
-    Rectangle& caret = field.add<Rectangle>(Vec2{caretWidth, options.fontSize * 1.15f});
+    auto& caret = field.add<Rectangle>(Vec2{caretWidth, options.fontSize * 1.15f});
     caret.anchor.x = 0;
     caret.fill = options.color;
     caret.visible = false;
