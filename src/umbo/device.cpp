@@ -27,6 +27,7 @@ std::string_view nameOf(AppEvent event) {
 }
 
 std::optional<AppEvent> eventNamed(const std::optional<std::string>& name) {
+    // NOLINTNEXTLINE(readability-qualified-auto): an iterator, whatever the library makes of it.
     const auto found = std::find(eventNames.begin(), eventNames.end(), name.value_or(""));
     if (found == eventNames.end()) return std::nullopt;
     return static_cast<AppEvent>(found - eventNames.begin());

@@ -44,6 +44,7 @@ public:
 
     virtual ~Fb() = default;
 
+    // NOLINTBEGIN(performance-unnecessary-value-param): the bodies that derive keep the callbacks they are given.
     virtual void init(const FbSettings&, const Owner&, Callback /*ready*/) {}
     virtual bool isActive() const { return false; }
     virtual bool isConnected() const { return false; }
@@ -65,6 +66,8 @@ public:
 
     /// "link" takes `link`; "requests" takes `message`, `filter`, `to`, `data`, `actionType` and `objectId`.
     virtual void showDialog(const std::string& /*action*/, const Params&, const Owner&, Listener) {}
+
+    // NOLINTEND(performance-unnecessary-value-param)
 
     virtual bool isFacebookAppEnabled() const { return false; }
     virtual void publishInstall() {}

@@ -23,8 +23,9 @@ struct Mute {
 
 /// One part of a log line: a text, a number or a flag.
 struct LogPart {
+    // NOLINTBEGIN(google-explicit-constructor): a log line is written as a list of its parts as they stand.
     template <class Value>
-    LogPart(const Value& value) {  // NOLINT(google-explicit-constructor)
+    LogPart(const Value& value) {
         if constexpr (std::is_same_v<Value, bool>) {
             text = value ? "true" : "false";
         } else if constexpr (std::is_arithmetic_v<Value>) {
@@ -35,8 +36,8 @@ struct LogPart {
     }
 
     template <class Value>
-    LogPart(const std::optional<Value>& value)  // NOLINT(google-explicit-constructor)
-        : text{value ? LogPart(*value).text : "nil"} {}
+    LogPart(const std::optional<Value>& value) : text{value ? LogPart(*value).text : "nil"} {}
+    // NOLINTEND(google-explicit-constructor)
 
     std::string text;
 

@@ -39,10 +39,11 @@ bool Server::connected(std::string_view kind) const {
 
 void Server::api(const std::string& method, const Params& params, const Owner& owner, OnReply callback) {
     const HttpRequest request{.method = HttpMethod::post, .url = url(method), .body = net::uvt(Value{params})};
-    tries(1, request, [this, method, caller = owner.watch(), callback](const HttpResponse& response) {
-        const Reply reply = receive(method, response);
-        if (caller.alive()) call(callback, reply);
-    });
+    tries(1, request,
+          [this, method, caller = owner.watch(), callback = std::move(callback)](const HttpResponse& response) {
+              const Reply reply = receive(method, response);
+              if (caller.alive()) call(callback, reply);
+          });
 }
 
 void Server::tries(int attempt, const HttpRequest& request, const Http::Reply& callback) {
@@ -70,7 +71,7 @@ Reply Server::receive(const std::string& method, const HttpResponse& response) {
         return Reply::failure("failed");
     }
 
-    const Reply reply{*document};
+    Reply reply{*document};
     const auto error = reply.error();
     if (error == "expired") {
         fireup(Expired{reply});
@@ -98,16 +99,17 @@ void Server::connect(const std::string& kind, const std::string& key, const Para
         resolving["resolve"] = proposal;
         connect(kind, key, resolving, *this);
     };
-    api("connect", params, *this, [this, resolve, caller = owner.watch(), callback](const Reply& reply) {
-        if (reply.error() == "collision") {
-            const std::string proposal = idText(reply["resolve"]).value_or("");
-            const auto confirm = [resolve, proposal](const std::string& accepted) { resolve(proposal, accepted); };
-            fireup(Collision{proposal, guard(confirm)});
-        } else {
-            receiveLogin(reply);
-        }
-        if (caller.alive()) call(callback, reply);
-    });
+    api("connect", params, *this,
+        [this, resolve, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+            if (reply.error() == "collision") {
+                const std::string proposal = idText(reply["resolve"]).value_or("");
+                const auto confirm = [resolve, proposal](const std::string& accepted) { resolve(proposal, accepted); };
+                fireup(Collision{proposal, guard(confirm)});
+            } else {
+                receiveLogin(reply);
+            }
+            if (caller.alive()) call(callback, reply);
+        });
 }
 
 void Server::receiveLogin(const Reply& reply) {
@@ -133,7 +135,7 @@ void Server::disconnect() {
 }
 
 void Server::ping(const Owner& owner, std::function<void(bool)> callback) {
-    const auto answered = [this, callback](const HttpResponse& response) {
+    const auto answered = [this, callback = std::move(callback)](const HttpResponse& response) {
         const bool reachable = !response.isError && response.status == statusOk;
         active_ = reachable;
         timers_.cancel(std::exchange(recover_, {}));

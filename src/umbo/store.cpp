@@ -39,7 +39,7 @@ void Store::purchase(const std::string& fullPackId, const std::string& productId
     }
 
     cnt(+1);
-    handle<Outcome>(productId, owner, [this, fullPackId, productId, done](Outcome outcome) {
+    handle<Outcome>(productId, owner, [this, fullPackId, productId, done = std::move(done)](Outcome outcome) {
         cnt(-1);
         unhandle<Outcome>(productId);
         if (outcome.order) {

@@ -31,7 +31,7 @@ std::vector<std::pair<std::string, JsonView>> entriesOf(JsonView table) {
 }
 
 Value takeOut(List& list, List::iterator place) {
-    const Value item = *place;
+    Value item = *place;
     list.erase(place);
     return item;
 }
@@ -72,7 +72,7 @@ List Object::values(JsonView object) {
     return list;
 }
 
-void Object::dump(Log& log, JsonView value, std::optional<std::string> title, const std::string& indent) {
+void Object::dump(Log& log, JsonView value, const std::optional<std::string>& title, const std::string& indent) {
     const std::string rule(30, '-');
     const std::string head = indent + title.value_or(textOf(value));
     if (!isTable(value)) return log.print(fmt::format("{} {{ {}({}) }} {}", head, textOf(value), typeOf(value), rule));

@@ -22,7 +22,7 @@ std::vector<std::string> keys(JsonView object);
 List values(JsonView object);
 
 /// Lists a value, and all that is nested in it, through plain printing.
-void dump(Log& log, JsonView value, std::optional<std::string> title = {}, const std::string& indent = {});
+void dump(Log& log, JsonView value, const std::optional<std::string>& title = {}, const std::string& indent = {});
 
 }  // namespace Object
 

@@ -17,7 +17,7 @@ class Value : public JsonDocument {
 public:
     Value() = default;
 
-    // NOLINTBEGIN(google-explicit-constructor)
+    // NOLINTBEGIN(google-explicit-constructor): parameters are written as `{"level", 12}`.
     Value(bool flag);
     Value(int number);
     Value(std::int64_t number);

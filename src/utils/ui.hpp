@@ -105,8 +105,8 @@ public:
 
     SkeletonObject& loadSkeleton(Group& parent, const SkeletonOptions& options);
     /// From data that is loaded already.
-    SkeletonObject& skeletonObject(Group& parent, SkeletonAssetPtr data, const SkeletonOptions& options) {
-        return skeletons.create(parent, std::move(data), options);
+    SkeletonObject& skeletonObject(Group& parent, const SkeletonAssetPtr& data, const SkeletonOptions& options) {
+        return skeletons.create(parent, data, options);
     }
     static void removeSkeleton(const Handle<SkeletonObject>& object) { object.kill(); }
     void destroyAllSkeletons(std::optional<std::string_view> groupId = {}) { skeletons.destroyAll(groupId); }

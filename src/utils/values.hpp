@@ -14,9 +14,11 @@ concept Arithmetic = std::is_arithmetic_v<T>;
 class Number {
 public:
     template <Arithmetic T>
-    constexpr Number(T value) : value_{static_cast<float>(value)} {}  // NOLINT(google-explicit-constructor)
+    // NOLINTBEGIN(google-explicit-constructor): it exists to convert, both ways.
+    constexpr Number(T value) : value_{static_cast<float>(value)} {}
 
-    constexpr operator float() const { return value_; }  // NOLINT(google-explicit-constructor)
+    constexpr operator float() const { return value_; }
+    // NOLINTEND(google-explicit-constructor)
 
 private:
     float value_;
@@ -25,7 +27,7 @@ private:
 /// Something to show as text: a text, or a number in its decimal form.
 class Printable {
 public:
-    // NOLINTBEGIN(google-explicit-constructor)
+    // NOLINTBEGIN(google-explicit-constructor): a builder takes a text or a number where it takes a `Printable`.
     Printable() = default;
     Printable(std::string text) : text_{std::move(text)} {}
     Printable(std::string_view text) : text_{text} {}

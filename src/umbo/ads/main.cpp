@@ -58,7 +58,7 @@ bool Ads::show(const std::string& kind, const std::string& placement) {
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](auto* a, auto* b) { return a->usage < b->usage; });
 
-    for (Network* network : candidates) {
+    for (Network* network : candidates) {  // NOLINT(readability-use-anyofallof): each try shows an ad
         if (!network->wrapper->show(kind, placement)) continue;
         // A rate is what a show costs, so a network with a higher one is chosen less often.
         if (totalRate != 0) network->usage += network->rate / totalRate;

@@ -7,8 +7,12 @@ namespace tilepop::umbo {
 
 using Rewards = AdNetworkKind::Rewards;
 
-AdWrapper::AdWrapper(Engine& engine, Log& log, const AdNetworkKind& kind, const Value& entry)
-    : kind_{kind}, mid_{kind.key}, log_{log.px("umbo.ads." + mid_)}, entry_{entry}, networks_{engine.services.ads} {
+AdWrapper::AdWrapper(Engine& engine, Log& log, const AdNetworkKind& kind, Value entry)
+    : kind_{kind},
+      mid_{kind.key},
+      log_{log.px("umbo.ads." + mid_)},
+      entry_{std::move(entry)},
+      networks_{engine.services.ads} {
     const DeviceInfo& device = engine.system.device();
     if (const JsonView storeOptions = entry_["target"][device.storeName]; storeOptions.isObject()) {
         setup(storeOptions);

@@ -11,7 +11,7 @@ namespace tilepop::umbo {
 class AdWrapper final : public EventGate {
 public:
     /// `entry` is the network's entry of the "ads" document, with the player's `uid`.
-    AdWrapper(Engine& engine, Log& log, const AdNetworkKind& kind, const Value& entry);
+    AdWrapper(Engine& engine, Log& log, const AdNetworkKind& kind, Value entry);
 
     void update();
 

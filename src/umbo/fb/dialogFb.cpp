@@ -90,7 +90,8 @@ void DialogFb::webDialog(const FbDialog& dialog, std::function<void(const Dialog
     const Rect area = Rect::at(dialogMargin, engine_.screen.contentSize() - dialogMargin * 2);
     log_.warning("WW WxH ->", area.width(), area.height());
 
-    const auto watchFor = [redirect = addresses.redirect, callback](Node& view, const WebReport& report) {
+    const auto watchFor = [redirect = addresses.redirect, callback = std::move(callback)](Node& view,
+                                                                                          const WebReport& report) {
         if (!report.error && !report.url.starts_with(redirect)) return;
         view.kill();
         if (report.error) {

@@ -115,13 +115,13 @@ void StoreAdapter::inited(bool ready) {
 void StoreAdapter::load(const Products& products, StoreService::OnPrices done) {
     if (!inited_) {
         log_.warning("store not ready -> waiting for init event");
-        waitingLoad_ = [this, products, done] { load(products, done); };
+        waitingLoad_ = [this, products, done = std::move(done)] { load(products, done); };
         return;
     }
 
     std::vector<std::string> productIds;
     for (const auto& [pack, productId] : products) productIds.push_back(productId);
-    service_.loadProducts(productIds, [products, done](const auto& pricesByProduct) {
+    service_.loadProducts(productIds, [products, done = std::move(done)](const auto& pricesByProduct) {
         if (pricesByProduct.empty()) return;
         std::map<std::string, std::string> prices;
         for (const auto& [pack, productId] : products) {

@@ -56,7 +56,7 @@ SkeletonAssetPtr Skeletons::createSkeletonData(const std::string& dir, const std
     return asset;
 }
 
-SkeletonObject& Skeletons::create(Group& parent, SkeletonAssetPtr asset, const SkeletonOptions& options) {
+SkeletonObject& Skeletons::create(Group& parent, const SkeletonAssetPtr& asset, const SkeletonOptions& options) {
     auto& object = parent.add<SkeletonObject>(engine_, *asset, options);
     live_.emplace_back(object);
     return object;

@@ -76,7 +76,7 @@ public:
 
     /// Reads `dir` + `name` + ".json" with the atlas that suits the screen. Each is read only once.
     SkeletonAssetPtr createSkeletonData(const std::string& dir, const std::string& name, float scale);
-    SkeletonObject& create(Group& parent, SkeletonAssetPtr asset, const SkeletonOptions& options);
+    SkeletonObject& create(Group& parent, const SkeletonAssetPtr& asset, const SkeletonOptions& options);
     void destroyAll(std::optional<std::string_view> groupId);
 
 private:
