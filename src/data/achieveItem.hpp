@@ -27,7 +27,7 @@ struct AchieveItem {
         RewardMap r;
     };
 
-    static AchieveItem read(JsonView item);
+    static AchieveItem read(JsonView stored);
     umbo::Value value() const;
 
     int i = 0;  ///< The number of tiers claimed.

@@ -94,7 +94,7 @@ RewardMap Achieves::reward(JsonView recipe, int tier) {
 }
 
 JsonDocument Achieves::config() const {
-    const JsonDocument definitions = data_.config(recordName).data;
+    JsonDocument definitions = data_.config(recordName).data;
     if (definitions.size() == 0) log_.warning("no config");
     return definitions;
 }

@@ -93,7 +93,8 @@ void Challenge::fix(const std::string& token, const Owner& owner, Done<TourPrize
 }
 
 void Challenge::inc(const Amounts& stats, const Owner& owner, umbo::OnReply done) {
-    send(Route::queued, "cData", {{"stats", stats}}, owner.guard([done](const Reply& reply) { call(done, reply); }));
+    send(Route::queued, "cData", {{"stats", stats}},
+         owner.guard([done = std::move(done)](const Reply& reply) { call(done, reply); }));
 }
 
 void Challenge::send(Route route, const std::string& method, const umbo::Params& params, const umbo::OnReply& done) {

@@ -152,7 +152,7 @@ public:
     std::optional<FbWish> fbConnect() const;
     void fbConnect(FbWish wish);
     /// Wishes for the social login and starts it. Without a game login, both it and its outcome wait for one.
-    void fbConnect(const Owner& owner, Connection::Outcome outcome);
+    void fbConnect(const Owner& owner, const Connection::Outcome& outcome);
     /// Sets the platform's kind of wish, unless the player has refused.
     FbWish fbConnectType(FbWish kind);
 

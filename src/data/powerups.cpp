@@ -86,7 +86,7 @@ Payment Powerups::canUse(const Amounts& amounts) const {
 }
 
 Payment Powerups::use(const Amounts& amounts) {
-    const Payment payment = canUse(amounts);
+    Payment payment = canUse(amounts);
     if (payment) {
         inc(amounts, -1);
         save();
@@ -100,7 +100,7 @@ Payment Powerups::buy(const std::string& id) {
         log_.warning("no config", id);
         return {id};
     }
-    const Payment payment = data_.pay(booster->price);
+    Payment payment = data_.pay(booster->price);
     if (payment) {
         reward({{id, booster->value}});
         save();
@@ -129,14 +129,16 @@ void Powerups::sync(Callback done) {
 
     const Amounts sent = nonZero(delta());
     firecnt(1);
-    data_.qapi("powerups", {sent.begin(), sent.end()}, *this, [this, sent, done](const umbo::Reply& reply) {
-        firecnt(-1);
-        if (const auto error = reply.error()) return log_.error(*error);
-        apply(readAmounts(reply), sent);
-        call(done);
-        // The server's counts lack what changed meanwhile: after a spell offline, all that was bought or won in it.
-        commit([this] { save(); });
-    });
+    data_.qapi("powerups", {sent.begin(), sent.end()}, *this,
+               [this, sent, done = std::move(done)](const umbo::Reply& reply) {
+                   firecnt(-1);
+                   if (const auto error = reply.error()) return log_.error(*error);
+                   apply(readAmounts(reply), sent);
+                   call(done);
+                   // The server's counts lack what changed meanwhile: after a spell offline, all that was bought or won
+                   // in it.
+                   commit([this] { save(); });
+               });
 }
 
 void Powerups::apply(const Amounts& confirmed, const Amounts& committed) {

@@ -53,7 +53,7 @@ void Purchase::reset() {
 }
 
 void Purchase::packs(const Owner& owner, umbo::OnReply done) {
-    data_.qapi("offers", {}, owner, [done](const umbo::Reply& reply) {
+    data_.qapi("offers", {}, owner, [done = std::move(done)](const umbo::Reply& reply) {
         if (!reply.error()) done(reply);
     });
 }

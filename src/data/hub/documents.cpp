@@ -56,7 +56,7 @@ void Data::keepDocuments(const Params& answers) {
 
 void Data::config(const std::string& id, const Owner& owner, std::function<void(const ConfigRecord&)> callback) {
     qapi("config", {{"id", id}, {"v", config(id).v}}, *this,
-         [this, id, caller = owner.watch(), callback](const Reply& reply) {
+         [this, id, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
              keepDocuments({{id, reply}});
              if (caller.alive()) call(callback, config(id));
          });
@@ -64,7 +64,7 @@ void Data::config(const std::string& id, const Owner& owner, std::function<void(
 
 void Data::configs(const std::vector<std::string>& ids, const Owner& owner,
                    std::function<void(const Documents&)> callback) {
-    auto answer = owner.guard([this, ids, callback] {
+    auto answer = owner.guard([this, ids, callback = std::move(callback)] {
         Documents current;
         for (const std::string& id : ids) current[id] = config(id);
         call(callback, current);

@@ -100,7 +100,7 @@ void Data::fbConnect(FbWish wish) {
     if (wish == FbWish::never) connection_.fbStop();
 }
 
-void Data::fbConnect(const Owner& owner, Connection::Outcome outcome) {
+void Data::fbConnect(const Owner& owner, const Connection::Outcome& outcome) {
     // Only a device login leads to a social one, and the next may be days away.
     const bool isStuck = connected() && !connection_.canLink() && !fb().isConnected();
     const Connection::Outcome later = isStuck ? nullptr : outcome;

@@ -36,7 +36,7 @@ Payment Data::canPay(const PriceMap& price) {
 }
 
 Payment Data::pay(const PriceMap& price) {
-    if (const Payment payment = canPay(price); !payment) return payment;
+    if (Payment payment = canPay(price); !payment) return payment;
 
     warnOfInvalid(log_, "pay:invalid type", price);
     if (!price.powerups.empty()) powerups.use(price.powerups);

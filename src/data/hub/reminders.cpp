@@ -5,7 +5,7 @@
 namespace tilepop {
 namespace {
 
-constexpr EpochSeconds day = 24 * 60 * 60;
+constexpr EpochSeconds day = EpochSeconds{24} * 60 * 60;
 
 }  // namespace
 

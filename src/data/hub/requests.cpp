@@ -12,11 +12,12 @@ using umbo::Reply;
 
 void Data::api(const std::string& method, const Params& params, const Owner& owner, OnReply callback) {
     firecnt(1);
-    srv().api(method, params, *this, [this, caller = owner.watch(), callback](const Reply& reply) {
-        firecnt(-1);
-        if (cnt() == 0) qnext();
-        if (caller.alive()) call(callback, reply);
-    });
+    srv().api(method, params, *this,
+              [this, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+                  firecnt(-1);
+                  if (cnt() == 0) qnext();
+                  if (caller.alive()) call(callback, reply);
+              });
 }
 
 void Data::uapi(const std::string& method, Params params, const Owner& owner, OnReply callback) {
@@ -27,10 +28,11 @@ void Data::uapi(const std::string& method, Params params, const Owner& owner, On
     }
 
     params.emplace("token", *session->token);
-    api(method, params, *this, [this, method, caller = owner.watch(), callback](const Reply& reply) {
-        if (caller.alive()) call(callback, reply);
-        if (!reply.isError()) fireup("srv:" + method, reply);
-    });
+    api(method, params, *this,
+        [this, method, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+            if (caller.alive()) call(callback, reply);
+            if (!reply.isError()) fireup("srv:" + method, reply);
+        });
 }
 
 void Data::qapi(std::string method, Params params, const Owner& owner, OnReply callback) {
