@@ -69,8 +69,9 @@ void LevelPickerScene::drawGrid(int cells, Color color, const std::function<void
     grid_.kill();
     grid_ = add();
     for (int index = 0; index < cells; ++index) {
-        Group& cell =
-            ui_.createGroup(*grid_, {.x = index % columns * cellPitch + 115, .y = (1 + index / columns) * cellPitch});
+        const int column = index % columns;
+        const int row = 1 + index / columns;
+        Group& cell = ui_.createGroup(*grid_, {.x = column * cellPitch + 115, .y = row * cellPitch});
         auto& square = cell.add<Rectangle>(Vec2{50, 50});
         square.fill = color;
         square.strokeWidth = 2;

@@ -29,7 +29,7 @@ Group& createPanel(Ui& ui, Group& page) {
 OptionsScene::OptionsScene(Shell& shell, MakerLinks links)
     : shell_{shell},
       ui_{shell.ui},
-      links_{std::move(links)},
+      links_{links},
       panel_{createPanel(ui_, *this)},
       smallPrint_{ui_.createGroup(panel_, {.y = 345})} {
     Audio& audio = ui_.audio;

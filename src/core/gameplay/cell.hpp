@@ -11,7 +11,7 @@ namespace tilepop {
 class AddOn;
 
 /// A set of cells, by `Cell::index`.
-using CellMarks = std::bitset<gridSize * gridSize>;
+using CellMarks = std::bitset<std::size_t{gridSize} * gridSize>;
 using PieceFilter = std::function<bool(const GameObject&)>;
 
 enum class EmptyCells { skip, allow };

@@ -37,7 +37,8 @@ constexpr Icon icons[] = {
 // clang-format on
 
 const Icon* iconOf(std::string_view id) {
-    const auto found = std::find_if(std::begin(icons), std::end(icons), [id](const Icon& one) { return one.id == id; });
+    const auto* found =
+        std::find_if(std::begin(icons), std::end(icons), [id](const Icon& one) { return one.id == id; });
     return found == std::end(icons) ? nullptr : found;
 }
 

@@ -14,7 +14,7 @@ constexpr Vec2 pictureSize{540, 600};
 constexpr float captionRoom = 500;
 
 std::string pictureOf(Ui& ui, int episode) {
-    const std::string path = fmt::format("res/art/e/{}.jpg", episode);
+    std::string path = fmt::format("res/art/e/{}.jpg", episode);
     if (ui.hasImage(path)) return path;
     ui.log.px("gameui").warning("Art image not found", episode);
     return coverImage;

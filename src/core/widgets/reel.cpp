@@ -22,6 +22,7 @@ Reel::Reel(Ui& ui, int number, std::string prize, int prizeAmount)
 
     std::array<std::string, tileCount> goods{"heart", "gold", "b1", "b2", "b3", "b4", "b5", "b6", "b7", "b8"};
     ui.engine.decor.shuffle(goods);
+    // NOLINTNEXTLINE(readability-qualified-auto): an iterator, whatever the library makes of it.
     const auto winner = std::find(goods.begin(), goods.end(), kind);
     if (winner != goods.end()) std::swap(*winner, goods[steps_ % tileCount]);
 

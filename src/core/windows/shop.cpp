@@ -51,7 +51,7 @@ std::vector<std::string> packOrder(const std::map<std::string, PackRecord>& pack
 
 Shop::Shop(Shell& shell, ShopOptions options) : ui_{shell.ui}, purchase_{shell.purchase}, options_{std::move(options)} {
     const Rect area = listArea(ui_, shell.topUI.bars, options_.inWindow);
-    ScrollView& view = add<ScrollView>(shell.engine, ScrollOptions{.size = area.size(), .friction = 0.987f});
+    auto& view = add<ScrollView>(shell.engine, ScrollOptions{.size = area.size(), .friction = 0.987f});
     view.position(area.centre());
 
     Group& content = view.content();
@@ -118,7 +118,7 @@ void showShop(Shell& shell, const ShopRequest& request) {
     Ui& ui = shell.ui;
     Group& overlay = shell.engine.stage.add();
     const auto closeThen = [&overlay](Callback next) {
-        return [&overlay, next](auto&&...) {
+        return [&overlay, next = std::move(next)](auto&&...) {
             overlay.kill();
             call(next);
         };

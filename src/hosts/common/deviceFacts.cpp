@@ -9,7 +9,7 @@ DeviceInfo deviceSpeaking(std::string_view locale) {
 
     const std::size_t separator = locale.find_first_of("_-");
     device.interfaceLanguage = device.localeLanguage = locale.substr(0, separator);
-    if (separator != locale.npos) {
+    if (separator != std::string::npos) {
         device.localeCountry = locale.substr(separator + 1);
         device.interfaceLanguage += "_" + device.localeCountry;
     }

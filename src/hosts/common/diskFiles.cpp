@@ -100,7 +100,7 @@ FolderPaths FolderPaths::in(const std::string& data, std::string resources) {
 }
 
 bool staysInFolder(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != name.npos) return false;
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
     return std::string{"/"}.append(name).append("/").find("/../") == std::string::npos;
 }
 

@@ -40,7 +40,7 @@ std::optional<Bitmap> decodeForeignImage(std::string_view file) {
 
     Bitmap bitmap{rgba->w, rgba->h};
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         std::copy_n(row, bitmap.width * Bitmap::channels, bitmap.pixel(0, y));
     }
     return bitmap;

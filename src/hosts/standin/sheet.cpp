@@ -43,7 +43,7 @@ Mesh& addPlate(Group& parent, Vec2 size, float radius, const Fill& fill) {
 Sheet::Sheet(Engine& engine, const Content& content, std::optional<Rect> area)
     : engine_{engine}, area_{area.value_or(Rect::at((engine.screen.contentSize() - smallCard) / 2, smallCard))} {
     position(area_.centre());
-    Rectangle& backdrop = add<Rectangle>(engine.screen.visible().size());
+    auto& backdrop = add<Rectangle>(engine.screen.visible().size());
     backdrop.position(engine.screen.visible().centre() - area_.centre());
     backdrop.fill = shade;
     addPlate(*this, area_.size(), 28, paper);
@@ -55,7 +55,7 @@ Sheet::Sheet(Engine& engine, const Content& content, std::optional<Rect> area)
 
 void Sheet::show(const Content& content) {
     page_.kill();
-    ScrollView& view = add<ScrollView>(engine_, ScrollOptions{.size = area_.size() - Vec2{0, 2 * padding}});
+    auto& view = add<ScrollView>(engine_, ScrollOptions{.size = area_.size() - Vec2{0, 2 * padding}});
     page_ = view;
 
     Group& column = view.content();

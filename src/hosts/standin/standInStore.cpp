@@ -14,7 +14,7 @@ void StandInStore::init(const std::string& store, Listener listener) {
 }
 
 void StandInStore::purchase(const std::string& productId) {
-    Sheet& sheet = engine_.stage.add<Sheet>(engine_, Sheet::Content{});
+    auto& sheet = engine_.stage.add<Sheet>(engine_, Sheet::Content{});
     const auto report = [this, &sheet](const Transaction& transaction) {
         sheet.kill();
         listener_({.transaction = transaction});

@@ -58,7 +58,7 @@ private:
 }  // namespace
 
 void StandInWebViews::open(const Rect& area, const std::string& url, Listener listener) {
-    WebView& view = engine_.stage.add<WebView>(engine_, area, std::move(listener));
+    auto& view = engine_.stage.add<WebView>(engine_, area, std::move(listener));
     engine_.timers.delayProtected(0ms, view, [&view, url] { view.load(url); });
 }
 

@@ -75,7 +75,7 @@ void LevelPanel::fill(const std::vector<FriendEntry>& friends) {
     Vec2 place{(step - length) / 2, 0};
     if (length > ui_.FS.x) {
         const ScrollOptions options{.size = {ui_.FS.x, height}, .axis = Axis::horizontal};
-        ScrollView& view = content_.add<ScrollView>(ui_.engine, options);
+        auto& view = content_.add<ScrollView>(ui_.engine, options);
         view.scrollLength(length);
         row = &view.content();
         place = {step / 2, height / 2};

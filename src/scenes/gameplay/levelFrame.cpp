@@ -17,14 +17,15 @@ void drawLevelFrame(Ui& ui, Group& parent) {
 }
 
 void addMenuButton(Ui& ui, Group& parent, Callback onReleased) {
-    Button& button = ui.createButton(parent, {.image_default = "res/gameplay/ui/btn_menu.png",
-                                              .image_over = "res/gameplay/ui/btn_pressed.png",
-                                              .x = ui.CC.x + menuButtonX,
-                                              .y = ui.AS.bottom + 2,
-                                              .width = 141,
-                                              .height = 127,
-                                              .align = {0.5f, 1},
-                                              .onreleased = [onReleased](Button&) { onReleased(); }});
+    Button& button =
+        ui.createButton(parent, {.image_default = "res/gameplay/ui/btn_menu.png",
+                                 .image_over = "res/gameplay/ui/btn_pressed.png",
+                                 .x = ui.CC.x + menuButtonX,
+                                 .y = ui.AS.bottom + 2,
+                                 .width = 141,
+                                 .height = 127,
+                                 .align = {0.5f, 1},
+                                 .onreleased = [onReleased = std::move(onReleased)](Button&) { onReleased(); }});
     ui.placeImage(button.drawContent, {.url = "res/gameplay/ui/pause.png", .w = 85, .h = 85});
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr float opacitySteps = 16;
 
 float opacityOfRow(const Bitmap& mask, int row) {
-    const float brightness = static_cast<float>(*mask.pixel(mask.width / 2, row)) / 255;
+    const int middle = mask.width / 2;
+    const float brightness = static_cast<float>(*mask.pixel(middle, row)) / 255;
     return std::round(brightness * opacitySteps) / opacitySteps;
 }
 

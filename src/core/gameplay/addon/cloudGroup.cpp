@@ -70,7 +70,7 @@ void CloudGroup::suckObj(const Basic& cube) {
     const Millis time = flightTime + stagger();
     Group& carrier = board_.add();
     carrier.position(board_.contentToLocal(cube.localToContent()));
-    Image& face = carrier.add<Image>(cube.face().picture, cube.face().size);
+    auto& face = carrier.add<Image>(cube.face().picture, cube.face().size);
     face.position(cube.face().position());
 
     Tweens& tweens = board_.ui.tweens;

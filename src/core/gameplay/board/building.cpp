@@ -134,7 +134,7 @@ private:
 }  // namespace
 
 Board* buildBoard(Group& parent, const BoardSetting& setting, const LevelLayout& layout, std::string_view levelName) {
-    Board& board = parent.add<Board>(setting);
+    auto& board = parent.add<Board>(setting);
     if (!Builder{board, layout, levelName}.build()) {
         board.kill();
         return nullptr;

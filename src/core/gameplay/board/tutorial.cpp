@@ -70,6 +70,7 @@ private:
         shown.visible = true;
         next.visible = false;
         ui_.timers.delay(time, *this,
+                         // NOLINTNEXTLINE(readability-suspicious-call-argument): the two take turns
                          [this, &shown, time, &next, nextTime] { alternate(next, nextTime, shown, time); });
     }
 

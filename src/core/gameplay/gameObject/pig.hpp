@@ -41,7 +41,7 @@ private:
         });
         if (!target) return;
 
-        Bubble& bubble = board().place<Bubble>(*target);
+        auto& bubble = board().place<Bubble>(*target);
         bubble.setInactive();
         launch(bubble, {.from = squareArt, .to = Bubble::seat, .endScale = {1.1f, 0.91f}, .hop = -150},
                [this, &bubble] {
