@@ -32,21 +32,19 @@ sigset_t holdEndingSignals() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program{"The game server of Tilepop.", "tilepop-server"};
     tilepop::server::Options options;
     describe(program, options);
     CLI11_PARSE(program, argc, argv);
 
-    try {
-        const sigset_t signals = holdEndingSignals();
-        const tilepop::server::Server server{options};
-        std::cout << server.address() << std::endl;
-        int received = 0;
-        sigwait(&signals, &received);
-        return 0;
-    } catch (const std::exception& problem) {
-        std::cerr << "tilepop-server: " << problem.what() << '\n';
-        return 1;
-    }
+    const sigset_t signals = holdEndingSignals();
+    const tilepop::server::Server server{options};
+    std::cout << server.address() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+    return 0;
+} catch (const std::exception& problem) {
+    std::cerr << "tilepop-server: " << problem.what() << '\n';
+    return 1;
 }

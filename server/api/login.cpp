@@ -8,7 +8,7 @@
 namespace tilepop::server {
 namespace {
 
-constexpr EpochSeconds sessionLife = 30 * 24 * 3600;
+constexpr EpochSeconds sessionLife = EpochSeconds{30} * 24 * 3600;
 /// Noting every call would turn each read into a write.
 constexpr EpochSeconds seenPrecision = 60;
 

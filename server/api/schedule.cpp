@@ -5,9 +5,9 @@
 namespace tilepop::server {
 namespace {
 
-constexpr EpochSeconds day = 24 * 3600;
+constexpr EpochSeconds day = EpochSeconds{24} * 3600;
 constexpr EpochSeconds length = 2 * day;
-constexpr EpochSeconds closedFor = 5 * 60;
+constexpr EpochSeconds closedFor = EpochSeconds{5} * 60;
 
 struct Kind {
     std::string_view type;

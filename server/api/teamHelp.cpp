@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::int64_t mostHelps = 3;
 /// A request that idle team mates leave unfilled must not keep its member from ever asking again.
-constexpr EpochSeconds requestLife = 4 * 3600;
+constexpr EpochSeconds requestLife = EpochSeconds{4} * 3600;
 
 bool hasUnclaimed(const Json& request) {
     return std::any_of(request.begin(), request.end(), [](const Json& sender) { return sender > 0; });

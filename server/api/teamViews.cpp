@@ -6,7 +6,7 @@ namespace tilepop::server::methods {
 namespace {
 
 constexpr int longestList = 50;
-constexpr EpochSeconds onlineFor = 5 * 60;
+constexpr EpochSeconds onlineFor = EpochSeconds{5} * 60;
 
 Json ranked(Json rows) {
     int rank = 0;

@@ -8,7 +8,7 @@ namespace {
 
 /// Entrants are seated on boards of this many in the order they come, so everybody can reach the top of theirs.
 constexpr int boardSize = 50;
-constexpr EpochSeconds refreshEvery = 5 * 60;
+constexpr EpochSeconds refreshEvery = EpochSeconds{5} * 60;
 
 struct Prize {
     int lastPlace;

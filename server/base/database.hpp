@@ -18,12 +18,14 @@ class Database {
 public:
     /// A value bound to a "?".
     struct Value {
+        // NOLINTBEGIN(google-explicit-constructor): values are bound as a list, `{id, name}`.
         Value(std::integral auto number) : content{static_cast<std::int64_t>(number)} {}
         Value(std::string text) : content{std::move(text)} {}
         template <class T>
         Value(const std::optional<T>& maybe) {
             if (maybe) content = Value{*maybe}.content;
         }
+        // NOLINTEND(google-explicit-constructor)
 
         std::variant<std::monostate, std::int64_t, std::string> content;
     };
@@ -31,6 +33,7 @@ public:
 
     /// Only a literal converts to it, which keeps anything a caller sent out of a statement's text.
     struct Sql {
+        // NOLINTNEXTLINE(google-explicit-constructor): a call takes the literal itself.
         consteval Sql(const char* literal) : text{literal} {}
         const char* text;
     };

@@ -10,7 +10,7 @@ void Worker::run(const std::function<void()>& work) {
     done.get();
 }
 
-void Worker::serve(std::stop_token stop) {
+void Worker::serve(const std::stop_token& stop) {
     std::unique_lock lock{mutex_};
     while (arrived_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
         std::packaged_task<void()> task = std::move(waiting_.front());

@@ -16,12 +16,12 @@ public:
     void run(const std::function<void()>& work);
 
 private:
-    void serve(std::stop_token stop);
+    void serve(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any arrived_;
     std::deque<std::packaged_task<void()>> waiting_;
-    std::jthread thread_{[this](std::stop_token stop) { serve(stop); }};
+    std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};
 };
 
 }  // namespace tilepop::server

@@ -12,7 +12,7 @@
 namespace tilepop::server {
 namespace {
 
-constexpr EpochSeconds tokenLife = 60 * 24 * 3600;
+constexpr EpochSeconds tokenLife = EpochSeconds{60} * 24 * 3600;
 constexpr int longestToken = 1000;
 
 const SocialAccount* accountOf(std::optional<Id> id) {
