@@ -63,8 +63,13 @@ std::string characterMapWithPlainZero(hb_face_t* face) {
     hb_face_collect_unicodes(face, characters.get());
     const std::uint32_t groups = hb_set_get_population(characters.get());
 
-    constexpr std::uint32_t oneSubtable = 1, windowsFullUnicode = 3 << 16 | 10, subtableOffset = 12;
-    constexpr std::uint32_t format12 = 12 << 16, headerSize = 16, groupSize = 12, anyLanguage = 0;
+    constexpr std::uint32_t oneSubtable = 1;
+    constexpr std::uint32_t windowsFullUnicode = 3 << 16 | 10;
+    constexpr std::uint32_t subtableOffset = 12;
+    constexpr std::uint32_t format12 = 12 << 16;
+    constexpr std::uint32_t headerSize = 16;
+    constexpr std::uint32_t groupSize = 12;
+    constexpr std::uint32_t anyLanguage = 0;
     std::string table;
     appendBigEndian(table, {oneSubtable, windowsFullUnicode, subtableOffset});
     appendBigEndian(table, {format12, headerSize + groups * groupSize, anyLanguage, groups});

@@ -90,7 +90,7 @@ void addStrip(CLI::App& program, Problems& problems) {
 }  // namespace
 }  // namespace tilepop::assets
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     using namespace tilepop::assets;
     Problems problems;
     CLI::App program{"Builds Tilepop's assets from their sources, and shows them.", "tilepop-assets"};
@@ -108,4 +108,7 @@ int main(int count, char** arguments) {
     }
     for (const std::string& line : problems.lines()) fmt::print(stderr, "{}\n", line);
     return problems.lines().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tilepop-assets: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -47,7 +47,7 @@ bool areAlike(const Piece& a, const Piece& b) {
 /// The groups that a tap would take: cubes in pairs or more, and any bonuses.
 std::vector<Places> groupsOn(const Sketch& sketch) {
     std::vector<Places> groups;
-    std::bitset<(gridSize + 2) * (gridSize + 2)> seen;
+    std::bitset<std::size_t{gridSize + 2} * (gridSize + 2)> seen;
     const auto claim = [&](GridPos pos) {
         const bool isFree = !seen[pos.x * (gridSize + 2) + pos.y];
         seen.set(pos.x * (gridSize + 2) + pos.y);

@@ -126,6 +126,7 @@ int measureAll(std::vector<Measured>& levels, const Options& options) {
         faults += static_cast<int>(table.engine.diagnostics.missing().size());
     };
     std::vector<std::thread> workers;
+    workers.reserve(options.threads);
     for (int i = 0; i < options.threads; ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
     return faults;
@@ -193,11 +194,14 @@ int run(const Options& options) {
 }  // namespace
 }  // namespace tilepop::bot
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program{"Plays levels by real touches, checks the board around every move, and tells how hard they are.",
                      "tilepop-bot"};
     tilepop::bot::Options options;
     tilepop::bot::declare(program, options);
     CLI11_PARSE(program, argc, argv);
     return tilepop::bot::run(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tilepop-bot: {}\n", error.what());
+    return 1;
 }

@@ -133,7 +133,7 @@ private:
         layout_.goals.push_back({wanted.id, wanted, random_.range(1, 6)});
     }
 
-    using Cells = std::bitset<gridSize * gridSize>;
+    using Cells = std::bitset<std::size_t{gridSize} * gridSize>;
 
     Random& random_;
     LevelLayout layout_;

@@ -74,7 +74,7 @@ int runSeeds(Options options, int count) {
 }  // namespace
 }  // namespace tilepop::monkey
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace tilepop;
     monkey::Options options;
     int count = 1;
@@ -92,4 +92,7 @@ int main(int argc, char** argv) {
 
     monkey::Figures figures;
     return options.traces ? monkey::runAndTell(options, figures) : monkey::runSeeds(options, count);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "tilepop-monkey: {}\n", error.what());
+    return 1;
 }

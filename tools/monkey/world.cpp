@@ -77,7 +77,7 @@ std::optional<HttpResponse> World::carry(const HttpRequest& request) {
     const bool arrives = !isLost || dice_.chance(0.5);
 
     HttpResponse response = arrives ? fetch(request) : HttpResponse{};
-    if (dice_.chance(weather.garbled)) response = garbled(std::move(response), request);
+    if (dice_.chance(weather.garbled)) response = garbled(response, request);
     if (isLost) response = ScriptedHttp::failure();
     if (device_.printsLog) fmt::print(stderr, "{} {:.200} -> {:.300}\n", request.url, request.body, response.body);
     if (!dice_.chance(weather.late)) return response;
@@ -88,7 +88,7 @@ std::optional<HttpResponse> World::carry(const HttpRequest& request) {
     return std::nullopt;
 }
 
-HttpResponse World::garbled(HttpResponse response, const HttpRequest& request) {
+HttpResponse World::garbled(const HttpResponse& response, const HttpRequest& request) {
     Json reply = Json::parse(response.body, nullptr, false);
     if (tellsLies && reply.is_object() && dice_.chance(0.7)) {
         if (request.url.ends_with("/configs")) {

@@ -50,7 +50,7 @@ private:
     void start();
     HttpResponse fetch(const HttpRequest& request);
     std::optional<HttpResponse> carry(const HttpRequest& request);
-    HttpResponse garbled(HttpResponse response, const HttpRequest& request);
+    HttpResponse garbled(const HttpResponse& response, const HttpRequest& request);
 
     drive::GameOptions device_;
     Dice dice_;

@@ -56,7 +56,7 @@ std::optional<std::string> palettePng(const Image& image, const Bytes& rgba) {
     liq_write_remapped_image(result.get(), source.get(), indices.data(), indices.size());
     const liq_palette* palette = liq_get_palette(result.get());
     const auto* entries = reinterpret_cast<const std::uint8_t*>(palette->entries);
-    return png(image, indices, {entries, entries + palette->count * 4}, 0);
+    return png(image, indices, {entries, entries + std::ptrdiff_t{palette->count} * 4}, 0);
 }
 
 }  // namespace

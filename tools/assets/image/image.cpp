@@ -30,7 +30,10 @@ CairoContext Image::context() {
 }
 
 PixelRect Image::inkBounds() const {
-    int left = width_, top = height_, right = 0, bottom = 0;
+    int left = width_;
+    int top = height_;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             if (at(x, y) == 0) continue;

@@ -17,6 +17,7 @@ constexpr int widthStep = 64;
 
 std::optional<Packing> packWithin(int width, const std::vector<PixelSize>& sizes) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(sizes.size());
     for (const PixelSize& size : sizes) {
         rects.push_back({.w = size.width + 2 * framePadding, .h = size.height + 2 * framePadding});
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-typedef struct _RsvgHandle RsvgHandle;
+using RsvgHandle = struct _RsvgHandle;  // NOLINT(bugprone-reserved-identifier): the library's own name
 
 namespace tilepop::assets {
 

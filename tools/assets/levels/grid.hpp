@@ -54,7 +54,7 @@ public:
         int x = 0;
         int y = 0;
 
-        auto operator<=>(const Spot&) const = default;
+        auto operator<=>(const Spot&) const = default;  // NOLINT(modernize-use-nullptr): there is no 0 to replace
     };
 
     /// Adds a row below those that are there, as a text is read. Throws when the board grows too large.

@@ -26,12 +26,12 @@ struct KindRules {
     int width = 1;
     int height = 1;
     /// A regular expression for its parameters.
-    std::string_view params = "";
+    std::string_view params;
     /// Its first parameter is a colour, and a goal must name one.
     bool isColored = false;
     bool isGoal = true;
     /// The kind it puts on the board, as many times as its parameter says.
-    std::string_view throws = "";
+    std::string_view throws;
 };
 
 }  // namespace tilepop::assets

@@ -37,7 +37,7 @@ int positiveNumber(const std::string& word) {
 }
 
 Words exactly(std::size_t count, std::string_view text, const std::string& form) {
-    const Words words = wordsOf(text);
+    Words words = wordsOf(text);
     if (words.size() != count) throw std::invalid_argument{"expected " + form};
     return words;
 }
@@ -64,8 +64,9 @@ std::vector<LevelText::Goal> readGoals(std::string_view text) {
     std::vector<LevelText::Goal> goals;
     for (const std::string& entry : wordsOf(text, ',')) {
         const Words words = exactly(2, entry, "an amount and a kind");
-        LevelText::Goal& goal = goals.emplace_back(Thing::read(words[1]));
+        LevelText::Goal goal{.thing = Thing::read(words[1])};
         if (words[0] != "all") goal.amount = positiveNumber(words[0]);
+        goals.push_back(std::move(goal));
     }
     return goals;
 }

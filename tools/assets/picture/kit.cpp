@@ -38,7 +38,7 @@ private:
 
     void scanUrls(std::string_view text) {
         constexpr std::string_view opening = "url(#";
-        for (auto start = text.find(opening); start != text.npos; start = text.find(opening)) {
+        for (auto start = text.find(opening); start != std::string_view::npos; start = text.find(opening)) {
             text.remove_prefix(start + opening.size());
             used_.emplace(text.substr(0, text.find(')')));
         }
@@ -82,11 +82,11 @@ Kit::Kit(const Plan& plan) {
 VariantTable Kit::takeVariants(pugi::xml_node element, const std::string& name) const {
     const std::string table = element.attribute("data-variants").value();
     element.remove_attribute("data-variants");
-    if (table.empty() == (name.find('%') != name.npos)) {
+    if (table.empty() == (name.find('%') != std::string::npos)) {
         throw std::runtime_error{fmt::format("\"{}\" needs both a % in its name and data-variants, or neither", name)};
     }
     if (table.empty()) return {Variant{}};
-    if (table.find('{') != table.npos) return readVariantTable(nlohmann::json::parse(table));
+    if (table.find('{') != std::string::npos) return readVariantTable(nlohmann::json::parse(table));
     const auto found = tables_.find(table);
     if (found == tables_.end()) throw std::runtime_error{"the kit has no table of variants \"" + table + '"'};
     return found->second;

@@ -25,7 +25,7 @@ std::string takeField(std::string_view& bytes) {
     std::size_t length = 0;
     const char* colon = std::from_chars(bytes.data(), bytes.data() + bytes.size(), length).ptr;
     const std::size_t start = colon - bytes.data() + 1;
-    const std::string field{bytes.substr(start, length)};
+    std::string field{bytes.substr(start, length)};
     bytes.remove_prefix(start + field.size());
     return field;
 }

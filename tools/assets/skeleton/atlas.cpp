@@ -45,6 +45,7 @@ Cutout cutOut(const Figure& figure, const Figure::Part& part, int factor) try {
 
 void addPage(Atlas& atlas, const std::string& file, std::vector<Cutout>& cutouts, int factor) {
     std::vector<PixelSize> sizes;
+    sizes.reserve(cutouts.size());
     for (const Cutout& cutout : cutouts) sizes.push_back(cutout.size);
     const Packing packing = pack(sizes);
 

@@ -12,6 +12,7 @@ namespace tilepop::assets {
 
 bool runProgram(std::vector<std::string> command, const std::filesystem::path& log) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

@@ -17,7 +17,7 @@ struct Phrase {
     int program = 0;  ///< General MIDI, counted from 0.
     std::string notes;
 
-    auto operator<=>(const Phrase&) const = default;
+    auto operator<=>(const Phrase&) const = default;  // NOLINT(modernize-use-nullptr): there is no 0 to replace
 };
 
 /// The arguments of SoX's `synth`.
