@@ -28,7 +28,7 @@ struct Decoded {
 
     /// 0xRRGGBBAA
     std::uint32_t at(int x, int y) const {
-        const stbi_uc* pixel = bytes.get() + (y * width + x) * 4;
+        const stbi_uc* pixel = bytes.get() + (std::ptrdiff_t{y} * width + x) * 4;
         return std::uint32_t{pixel[0]} << 24 | pixel[1] << 16 | pixel[2] << 8 | pixel[3];
     }
 

@@ -16,7 +16,11 @@ std::vector<int> measure(const Path& file, std::u32string_view sample = U"AVTo,y
     }
     std::vector<int> numbers;
     for (const char32_t letter : sample) {
-        int advance = 0, left = 0, bottom = 0, right = 0, top = 0;
+        int advance = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
         stbtt_GetCodepointHMetrics(&font, letter, &advance, nullptr);
         stbtt_GetCodepointBox(&font, letter, &left, &bottom, &right, &top);
         numbers.insert(numbers.end(), {advance, left, bottom, right, top});

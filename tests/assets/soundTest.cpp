@@ -116,7 +116,7 @@ TEST(Sounds, ABrokenRecipeSaysWhy) {
         {"sound a\n 0 0 harp c ? e", "c ? e"},
     };
     for (const auto& [text, reason] : cases) {
-        EXPECT_THAT([text] { (void)master(text); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_THAT([text = text] { (void)master(text); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
     }
 }
 

@@ -19,9 +19,9 @@ TEST(Emitter, ParticlesStayOnTheStageInTheGroupOrWithTheEmitter) {
     for (const auto& [absolute, expectedMove] : cases) {
         HeadlessHost host;
         Engine& engine = host.engine;
-        Group& group = engine.stage.add<Group>();
+        auto& group = engine.stage.add<Group>();
         group.position({200, 200});
-        Emitter& emitter = group.add<Emitter>(
+        auto& emitter = group.add<Emitter>(
             engine, ParticleParams{.values = {{"maxParticles", 1}, {"particleLifespan", 1}, {"startParticleSize", 20}},
                                    .textureFileName = "res/particles/star.png",
                                    .absolutePosition = absolute});

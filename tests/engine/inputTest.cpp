@@ -16,20 +16,21 @@ struct InputTest : testing::Test {
     std::vector<std::string> heard;
 
     Image& square(Group& parent, Vec2 position) {
-        Image& image = parent.add<Image>(Picture{}, Vec2{100, 100});
+        auto& image = parent.add<Image>(Picture{}, Vec2{100, 100});
         image.position(position);
         return image;
     }
 
     void listen(Node& node, std::string name, bool takes = false) {
-        node.onTouch = [this, name, takes](const TouchEvent&) {
+        node.onTouch = [this, name = std::move(name), takes](const TouchEvent&) {
             heard.push_back(name);
             return takes;
         };
     }
 
     ScrollView& list(std::function<void(const ScrollEvent&)> listener = {}) {
-        auto& view = engine.stage.add<ScrollView>(engine, ScrollOptions{.size = {400, 400}, .listener = listener});
+        auto& view =
+            engine.stage.add<ScrollView>(engine, ScrollOptions{.size = {400, 400}, .listener = std::move(listener)});
         view.position({200, 500});
         view.scrollLength(2000);
         return view;
@@ -143,9 +144,9 @@ TEST_F(InputTest, AScrollViewClipsTouchesAndTakesOverThoseHandedToIt) {
 
 TEST_F(InputTest, ATextFieldEditsWholeCharactersAndLeavesTheBackKeyAlone) {
     auto& field = engine.stage.add<TextField>(engine, TextFieldOptions{.size = {300, 50}});
-    field.onSubmit = [&] { heard.push_back("submit"); };
+    field.onSubmit = [&] { heard.emplace_back("submit"); };
     engine.events.listen<KeyEvent>(field, [&](const KeyEvent& event) {
-        if (event.phase == KeyPhase::up) heard.push_back("key");
+        if (event.phase == KeyPhase::up) heard.emplace_back("key");
     });
     host.type("ignored");
     host.tap(field);

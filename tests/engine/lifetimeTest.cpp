@@ -15,13 +15,13 @@ struct LifetimeTest : testing::Test {
     std::vector<std::string> calls;
 
     Callback note(std::string what) {
-        return [this, what] { calls.push_back(what); };
+        return [this, what = std::move(what)] { calls.push_back(what); };
     }
 };
 
 TEST_F(LifetimeTest, AButtonMayCloseItsOwnWindow) {
     Group& window = engine.stage.add();
-    Rectangle& button = window.add<Rectangle>(Vec2{100, 100});
+    auto& button = window.add<Rectangle>(Vec2{100, 100});
     const Handle<Rectangle> handle = button;
     button.onTouch = [&, label = std::string(64, 'x')](const TouchEvent&) {
         EXPECT_TRUE(window.kill());

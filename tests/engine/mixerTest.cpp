@@ -94,7 +94,7 @@ TEST(MixerTest, SoundIsSmoothWhereItIsResampledStartedAndCutOff) {
     meter.left.clear();
     mixer.stop(1);
     host.frames(2);
-    EXPECT_NEAR(heard.front(), last, std::abs(last) / 2);
+    EXPECT_NEAR(heard.front(), last, std::abs(last) / 2.0);
     EXPECT_EQ(heard.back(), 0);
 }
 

@@ -77,7 +77,7 @@ TEST_F(MotionTest, ATweenEndsWhereItsCurveDoesOrWhereItIsCancelled) {
 
 TEST_F(MotionTest, ABurstEmitsAllItsParticlesAndAnEndlessEffectKeepsItsNumber) {
     ParticleParams params{{{"maxParticles", 20}, {"duration", 0.05f}, {"particleLifespan", 0.5f}}, "res/0.png"};
-    const Emitter& burst = engine.stage.add<Emitter>(engine, params);
+    const auto& burst = engine.stage.add<Emitter>(engine, params);
     params.values["duration"] = -1;
     Emitter& endless = engine.stage.add<Emitter>(engine, params);
 

@@ -115,8 +115,8 @@ TEST_F(Lettering, IsAsSharpEnlargedAsSetLarge) {
 TEST_F(Lettering, LooksTheSameAfterTheAtlasHasOverflowed) {
     write("Hello", {.size = 30});
     const Bitmap before = screenshot();
-    for (float size = 240; size < 256; ++size) {
-        write("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {.size = size});
+    for (int size = 240; size < 256; ++size) {
+        write("ABCDEFGHIJKLMNOPQRSTUVWXYZ", {.size = static_cast<float>(size)});
         screenshot();
     }
     write("Hello", {.size = 30});

@@ -106,7 +106,7 @@ TEST_F(Bonuses, StrikeTheirAreasOnTimeAndScore) {
     };
 
     for (const auto& [tapped, first, beside, score, stats, hit] : cases) {
-        SCOPED_TRACE(first + " " + beside);
+        SCOPED_TRACE(testing::Message() << first << ' ' << beside);
         Words words{{tapped, first}};
         if (!beside.empty()) words.push_back({tapped + GridPos{1, 0}, beside});
         play(checkerboardWith(words));

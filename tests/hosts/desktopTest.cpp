@@ -13,7 +13,7 @@
 /// Closing a window unloads D-Bus and the graphics driver, whose last few bytes the leak checker would blame on us.
 static bool openedWindow = false;
 
-extern "C" int __lsan_is_turned_off() {
+extern "C" int __lsan_is_turned_off() {  // NOLINT(bugprone-reserved-identifier): the leak checker asks for it
     return openedWindow;
 }
 

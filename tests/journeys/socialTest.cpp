@@ -107,7 +107,9 @@ TEST(SocialPanel, AsksToSeeTheFriendsAndScrollsThroughMoreThanFit) {
     player.engine.stage.add<LevelPanel>(player.shell, player.data.level());
     player.pick(player.text("fb.permissions.btn"));
 
-    Json people, playerIds, results;
+    Json people;
+    Json playerIds;
+    Json results;
     for (int i = 2; i <= 9; ++i) {
         const std::string id = std::to_string(i);
         people["data"].push_back({{"id", id}, {"name", "Friend " + id}});

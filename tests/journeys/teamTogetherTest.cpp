@@ -146,7 +146,7 @@ TEST_F(TwoPlayers, MeetOnABoardAndClaimAPrizeOnce) {
     EXPECT_TRUE(bob.sees("Ann") && bob.sees("Bob"));
     EXPECT_FALSE(bob.sees("iam-bg.png"));
 
-    constexpr EpochSeconds later = 2 * 24 * 3600;
+    constexpr EpochSeconds later = EpochSeconds{2} * 24 * 3600;
     server.setNow(start + later);
     bob.clock.shift(later);
     ASSERT_TRUE(bob.waitFor(bob.text("menu.claim"))) << "the running board gives way to the finished one";

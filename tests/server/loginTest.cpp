@@ -6,7 +6,7 @@ namespace tilepop::server {
 namespace {
 
 using Login = ServerTest;
-constexpr EpochSeconds day = 24 * 3600;
+constexpr EpochSeconds day = EpochSeconds{24} * 3600;
 
 TEST_F(Login, ADeviceFindsItsAccountAgainAndItsTokenExpires) {
     const Caller ann = player("ann");

@@ -57,7 +57,7 @@ TEST_F(Pages, TheGraphShowsFriendsOnlyWithThePermission) {
     EXPECT_THAT(graph("me/permissions", token).dump(), HasSubstr("user_friends"));
     EXPECT_EQ(graph("me/friends", token)["data"].size(), 3u);
 
-    server->setNow(start + 60 * 24 * 3600);
+    server->setNow(start + EpochSeconds{60} * 24 * 3600);
     EXPECT_EQ(graph("me", token)["error"]["code"], 190);
 }
 

@@ -22,7 +22,7 @@ std::string Caller::outcome(const std::string& method, const std::string& form) 
 }
 
 Json Caller::connect(const std::string& form) {
-    const Json reply = (*this)("connect", form);
+    Json reply = (*this)("connect", form);
     if (reply.contains("token")) {
         token = reply["token"];
         uid = reply["uid"].dump();
@@ -68,7 +68,7 @@ void ServerTest::writeDocument(const std::string& id, const std::string& content
 }
 
 Caller ServerTest::player(const std::string& device, int level) const {
-    const Caller caller = player(device);
+    Caller caller = player(device);
     caller("data", fmt::format("level={}", level));
     return caller;
 }

@@ -12,7 +12,7 @@ protected:
     }
 
     Caller member(const std::string& device, const std::string& team) const {
-        const Caller caller = player(device, 5);
+        Caller caller = player(device, 5);
         EXPECT_EQ(caller.outcome("teamJoin", team), "ok");
         return caller;
     }
@@ -120,7 +120,7 @@ TEST_F(Teams, ARequestThatCannotFillEndsButLosesNoHelp) {
     ann("teamHelp", "ask=1");
     bob("teamHelp", "ask=1");
     bob("teamHelp", "send=" + ann.uid);
-    server->setNow(start + 4 * 3600);
+    server->setNow(start + EpochSeconds{4} * 3600);
     EXPECT_FALSE(bob("teamData")["me"].contains("help"));
     EXPECT_EQ(ann("teamData")["me"]["help"], Json({2}));
 }

@@ -22,7 +22,7 @@ struct FakeStore final : StoreService {
     void purchase(const std::string& id) override { calls.push_back("purchase " + id); }
     void finish(const Transaction& transaction) override { calls.push_back("finish " + transaction.sale.identifier); }
     void consume(const std::string& id) override { calls.push_back("consume " + id); }
-    void restore() override { calls.push_back("restore"); }
+    void restore() override { calls.emplace_back("restore"); }
 
     void report(const std::string& state, const std::string& productId, const std::string& oid, int errorType = 0) {
         listener({.transaction = Transaction{.state = state,

@@ -63,7 +63,7 @@ struct Phone {
         if (!request.url.ends_with("order")) return "{}";
         ordersSeen.push_back(umbo::DialogAnswer{request.body}.parameter("oid").value_or(""));
         if (orderReplies.empty()) return "{}";
-        const std::string reply = orderReplies.front();
+        std::string reply = orderReplies.front();
         orderReplies.pop_front();
         return reply;
     }

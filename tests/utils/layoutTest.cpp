@@ -93,7 +93,7 @@ TEST(Vo, ColoursAndSlices) {
 TEST(Vo, TimeReachesOnlyUnbrokenChainsOfVisibleGroups) {
     Toolkit kit;
     std::string reached;
-    const auto listener = [&](Group& parent, char name, VoOptions options = {}, bool keeps = false) -> VoGroup& {
+    const auto listener = [&](Group& parent, char name, const VoOptions& options = {}, bool keeps = false) -> VoGroup& {
         VoGroup& group = kit.vo.group(parent, options);
         group.tick1s = [&reached, name, keeps](EpochSeconds) { return reached += name, keeps; };
         return group;

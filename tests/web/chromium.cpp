@@ -102,7 +102,7 @@ Chromium::Json Chromium::receive() {
         if (count <= 0) throw std::runtime_error{"Chromium does not answer"};
         unread_.append(bytes, static_cast<std::size_t>(count));
     }
-    const std::string message = unread_.c_str();
+    const std::string message = unread_.substr(0, unread_.find('\0'));
     unread_.erase(0, message.size() + 1);
     return Json::parse(message);
 }

@@ -23,7 +23,7 @@ protected:
     }
 
     AnimationState::Hook record(std::string what) {
-        return [this, what](const TrackEntry& entry) { log.push_back(what + ' ' + entry.animation); };
+        return [this, what = std::move(what)](const TrackEntry& entry) { log.push_back(what + ' ' + entry.animation); };
     }
 
     std::vector<std::string> heardIn(Seconds step) {

@@ -29,7 +29,7 @@ Vec2 centreOf(const Skeleton::Quad& quad) {
 std::vector<std::string> partsShown(const Skeleton& skeleton) {
     std::vector<std::string> names;
     for (const auto& quad : skeleton.quads())
-        names.push_back(quad.page == 1 ? "cap" : quad.uv.left > 0 ? "fist" : "arm");
+        names.emplace_back(quad.page == 1 ? "cap" : quad.uv.left > 0 ? "fist" : "arm");
     return names;
 }
 
@@ -114,7 +114,7 @@ TEST(Skeleton, SkinsAndKeysChooseTheParts) {
 }
 
 TEST(SkeletonData, SaysWhatIsWrongWithItsInput) {
-    const auto animated = [](std::string timelines) {
+    const auto animated = [](const std::string& timelines) {
         return R"({"slots": ["arm"], "animations": {"a": {)" + timelines + "}}}";
     };
     const std::pair<std::string, std::string> cases[]{
