@@ -44,8 +44,8 @@ void useTexture(const Bitmap& pixels) {
 
 void useBuffers(std::size_t vertexCount) {
     std::vector<GLushort> indices;
-    for (GLushort first = 0; first < vertexCount; first += 4) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    for (std::size_t first = 0; first < vertexCount; first += 4) {
+        for (const std::size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(first + corner));
     }
     GLuint buffers[2];
     glGenBuffers(2, buffers);
@@ -53,9 +53,11 @@ void useBuffers(std::size_t vertexCount) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span{indices}.size_bytes(), indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
     glVertexAttribPointer(0, 2, GL_FLOAT, false, sizeof(Vertex), nullptr);
+    // NOLINTBEGIN(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
     glVertexAttribPointer(1, 2, GL_FLOAT, false, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, color)));
+    // NOLINTEND(performance-no-int-to-ptr)
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ public:
             const std::string& name = run.run_name.function_name;
             results.benchmarks.insert(name);
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            results.figures[name + ".cpuMs"] = run.cpu_accumulated_time * 1000 / static_cast<double>(run.iterations);
-            for (const auto& [counter, value] : run.counters) results.figures[name + "." + counter] = value;
+            const std::string prefix = name + ".";
+            results.figures[prefix + "cpuMs"] = run.cpu_accumulated_time * 1000 / static_cast<double>(run.iterations);
+            for (const auto& [counter, value] : run.counters) results.figures[prefix + counter] = value;
         }
     }
 };

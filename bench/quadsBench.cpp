@@ -36,7 +36,8 @@ void updateAndFlatten(benchmark::State& state) {
     }
     state.counters["allocations"] = allocations;
     state.counters["commands"] = crowd.list.commands().size();
-    state.counters["quads"] = crowd.list.vertices().size() / 4;
+    const std::size_t quads = crowd.list.vertices().size() / 4;
+    state.counters["quads"] = quads;
 }
 BENCHMARK(updateAndFlatten)->Unit(benchmark::kMicrosecond);
 

@@ -93,6 +93,7 @@ Tally runClient(const std::string& address, int number) {
 
 Tally runClients(const std::string& address) {
     std::vector<std::future<Tally>> running;
+    running.reserve(clients);
     for (int i = 0; i < clients; ++i) running.push_back(std::async(std::launch::async, runClient, address, i));
     Tally total;
     for (auto& client : running) {
@@ -110,6 +111,7 @@ void mixedServerCalls(benchmark::State& state) {
     const Server server{{.data = folder.path(), .documents = folder.path(), .now = now}};
 
     Tally tally;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop of a benchmark has a variable that nobody reads.
     for (auto _ : state) tally = runClients(server.address());
     if (tally.failures > 0) return state.SkipWithError("some calls failed");
 

@@ -54,7 +54,7 @@ public:
         play();
         data_.start();
         settle();
-        clock.shift(24 * 3600);
+        clock.shift(EpochSeconds{24} * 3600);
         play();
         askServer();
         data_.commit();

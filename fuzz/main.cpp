@@ -25,7 +25,7 @@ extern "C" {
 std::size_t LLVMFuzzerMutate(std::uint8_t* bytes, std::size_t size, std::size_t largestSize);
 
 /// libFuzzer leaves the flags that begin with two dashes to us.
-int LLVMFuzzerInitialize(int* argc, char*** argv) {
+int LLVMFuzzerInitialize(int* argc, char*** argv) {  // NOLINT(readability-non-const-parameter): libFuzzer's signature
     for (const std::string_view argument : std::span(*argv, static_cast<std::size_t>(*argc))) {
         for (const fuzz::Target& candidate : fuzz::targets) {
             if (argument == fmt::format("--{}", candidate.name)) target = &candidate;

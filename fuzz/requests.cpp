@@ -12,7 +12,7 @@ using server::Form;
 
 constexpr EpochSeconds start = 1'700'000'000;
 /// Between two calls, so that hearts come back and tournaments end within one input.
-constexpr EpochSeconds pause = 5 * 3600;
+constexpr EpochSeconds pause = EpochSeconds{5} * 3600;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "hosts/desktop/desktopHost.hpp"
 #include "scenes/gameplay.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -46,12 +47,11 @@ private:
     }
 
     bool click(const std::string& text) {
-        for (const drive::Seen& seen : drive::lookAt(engine_)) {
-            if (!seen.matches(text)) continue;
-            tap(seen.shown.centre());
-            return true;
-        }
-        return false;
+        const std::vector<drive::Seen> onScreen = drive::lookAt(engine_);
+        const auto found = std::ranges::find_if(onScreen, [&](const drive::Seen& seen) { return seen.matches(text); });
+        if (found == onScreen.end()) return false;
+        tap(found->shown.centre());
+        return true;
     }
 
     void tap(Vec2 point) {
