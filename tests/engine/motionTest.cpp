@@ -79,7 +79,7 @@ TEST_F(MotionTest, ABurstEmitsAllItsParticlesAndAnEndlessEffectKeepsItsNumber) {
     ParticleParams params{{{"maxParticles", 20}, {"duration", 0.05f}, {"particleLifespan", 0.5f}}, "res/0.png"};
     const auto& burst = engine.stage.add<Emitter>(engine, params);
     params.values["duration"] = -1;
-    Emitter& endless = engine.stage.add<Emitter>(engine, params);
+    auto& endless = engine.stage.add<Emitter>(engine, params);
 
     host.wait(100ms);
     EXPECT_EQ(burst.particleCount(), 20);
