@@ -20,7 +20,7 @@ void FetchHttp::start(HttpRequest request, Reply reply) {
         HttpResponse response{.isError = answer["isError"].flag() == true,
                               .status = answer["status"].integer().value_or(0),
                               .body = bytesFromScript(answer["body"])};
-        arrived_.push_back([reply, response = std::move(response)] { reply(response); });
+        arrived_.emplace_back([reply, response = std::move(response)] { reply(response); });
     };
     network_.call("send", record, umbo::Bridge::answer(*this, receive));
 }
