@@ -152,9 +152,10 @@ Route result(int stars) {
 }
 
 Route alert(std::string title, std::string text, std::vector<std::string> buttons) {
-    return calls([=](Shell& shell) {
+    return calls([title = std::move(title), text = std::move(text), buttons = std::move(buttons)](Shell& shell) {
         const Locales& LOC = shell.ui.LOC;
         std::vector<std::string> captions;
+        captions.reserve(buttons.size());
         for (const std::string& button : buttons) captions.push_back(LOC(button));
         showAlert(shell, {.title = LOC(title), .text = LOC(text), .buttons = captions});
     });
