@@ -9,7 +9,9 @@ Texts::Texts(Ui& ui, Data& data, const umbo::Logger& logger) : data_{data} {
     follow("fontfix", [&ui, logger](JsonView fix) {
         for (const auto& [font, offset] : ui.fonts.applyFix(fix)) logger.warning("fontfix:set ->", font, offset);
     });
-    ui.LOC.load(data.configDir() + "locales.json");
+    // The packaged texts lie under a server version, which may hold only some languages. Without one, the record
+    // that follow applies is the packaged file itself, read once.
+    if (data.configKept("locales")) ui.LOC.load(data.configDir() + "locales.json");
     follow("locales", [&ui](JsonView texts) { ui.LOC.set(texts); });
 }
 

@@ -124,6 +124,8 @@ public:
     const GameConfig& cfg() const { return cfg_; }
     /// "config", "locales", "layouts", "achieves", "fontfix" or "ads"; empty when it is nowhere to be found.
     ConfigRecord config(const std::string& id) const;
+    /// Whether `config` answers with a version from the server rather than the packaged one.
+    bool configKept(const std::string& id) const;
     /// Asks the server for a newer version of one document.
     void config(const std::string& id, const Owner& owner, std::function<void(const ConfigRecord&)> callback);
     /// The same for several; it answers at once while the server is out of reach.

@@ -21,11 +21,14 @@ ConfigRecord Data::config(const std::string& id) const {
     if (const auto known = documents_.find(id); known != documents_.end()) return known->second;
 
     const Value stored = config_.value(id);
-    const auto record = stored["data"].isObject()
-                            ? ConfigRecord{stored["v"].integer64().value_or(0), Value{stored["data"]}}
-                            : packaged(id);
+    const auto record =
+        configKept(id) ? ConfigRecord{stored["v"].integer64().value_or(0), Value{stored["data"]}} : packaged(id);
     if (record) documents_[id] = *record;
     return record.value_or(emptyRecord());
+}
+
+bool Data::configKept(const std::string& id) const {
+    return config_.value(id)["data"].isObject();
 }
 
 std::optional<ConfigRecord> Data::packaged(const std::string& id) const {
