@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace tilepop {
 namespace {
 
@@ -64,21 +66,29 @@ void defineFonts(FontTable& fonts) {
     fonts.define(FONT::bernier, "res/fonts/bernier");
 }
 
-void loadSet(Ui& ui, const ParticleSet& set) {
+/// The files read so far: a family shares one, and each file is read once.
+using ParticleFiles = std::map<std::string, ParticleParams>;
+
+void loadSet(Ui& ui, const ParticleSet& set, ParticleFiles& files) {
     const auto path = [&set](std::string_view stem, std::string_view extension) {
         return fmt::format("res/particles/{}.{}", stem.empty() ? set.name : stem, extension);
     };
-    ParticleParams params = pex::load(ui.engine, ui.log, path(set.file, "pex"), path(set.texture, "png"));
+    const std::string file = path(set.file, "pex");
+    auto read = files.find(file);
+    if (read == files.end()) read = files.emplace(file, pex::load(ui.engine, ui.log, file)).first;
+    ParticleParams params = read->second;
+    params.textureFileName = path(set.texture, "png");
     params.absolutePosition = set.absolutePosition;
     ui.PARTICLE.insert_or_assign(std::string{set.name}, std::move(params));
 }
 
 void loadParticles(Ui& ui) {
-    for (const ParticleSet& set : namedSets) loadSet(ui, set);
+    ParticleFiles files;
+    for (const ParticleSet& set : namedSets) loadSet(ui, set, files);
     for (const ParticleFamily& family : families) {
         for (int number = family.first; number <= lastOfFamily; ++number) {
             const auto numbered = [number](std::string_view stem) { return fmt::format("{}{}", stem, number); };
-            loadSet(ui, {numbered(family.name), numbered(family.texture), family.file});
+            loadSet(ui, {numbered(family.name), numbered(family.texture), family.file}, files);
         }
     }
 }
