@@ -67,11 +67,17 @@ void Storage::load(const std::string& name) {
         device_.dataSave(text, file + ".bad");
     }
     setup(document.value_or(JsonDocument{}));
+    if (name == name_) onDisk_ = text;
     fireAll();
 }
 
 void Storage::save(const std::string& name) const {
-    device_.dataSave(content().dump(), fileOf(name));
+    std::string text = content().dump();
+    if (name != name_) {
+        device_.dataSave(text, fileOf(name));
+    } else if (text != onDisk_) {
+        onDisk_ = device_.dataSave(text, fileOf(name)) ? std::optional{std::move(text)} : std::nullopt;
+    }
 }
 
 void Storage::setup(JsonView content) {

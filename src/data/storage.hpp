@@ -33,7 +33,8 @@ struct StorageKey {
     }
 };
 
-/// A record of keys and values that is saved, whole, as "<name>.orv"; nothing is written until `save` is called.
+/// A record of keys and values that is saved, whole, as "<name>.orv"; nothing is written until `save` is called, and
+/// `save` leaves the file alone while it already holds what the record would write.
 ///
 /// With a schema it holds numbers only, and keeps the changes that the server has not confirmed apart from the
 /// confirmed values, so that merging the server's answer loses nothing that happened in the meantime.
@@ -146,6 +147,7 @@ private:
     umbo::Logger log_;
     std::string name_;
     std::optional<Schema> cfg_;
+    mutable std::optional<std::string> onDisk_;  // The text of "<name>.orv" as last read or written here.
 
     umbo::Params data_;  // The content without a schema; with one, it is the three maps below.
     Amounts set_;

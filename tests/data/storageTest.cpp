@@ -62,6 +62,31 @@ TEST_F(StorageTest, ADamagedFileIsKeptAside) {
     EXPECT_EQ(device.dataLoad("udata.orv.bad"), R"({"set": {"gold": 9)");
 }
 
+TEST_F(StorageTest, ASaveWritesOnlyWhatChanged) {
+    data->set(udata::gold, 150);
+    data->save();
+    restart();
+    // Stands for the file as the record last wrote it; only a write can replace it.
+    const auto untouched = [this] { return device.dataLoad("udata.orv") == "kept"; };
+    files.put(Folder::documents, "udata.orv", "kept");
+    data->save();
+    EXPECT_TRUE(untouched()) << "nothing changed since the file was read";
+
+    data->set(udata::gold, 170);
+    data->save();
+    EXPECT_FALSE(untouched());
+    files.put(Folder::documents, "udata.orv", "kept");
+    data->set(udata::gold, 160);
+    data->set(udata::gold, 170);
+    data->save();
+    EXPECT_TRUE(untouched()) << "changed and back since the last write";
+
+    data->set(udata::gold, 180);
+    data->save();
+    restart();
+    EXPECT_EQ(data->get(udata::gold), 180);
+}
+
 TEST_F(StorageTest, WrongTypesAndHugeNumbersReadAsAbsent) {
     files.put(Folder::documents, "udata.orv", R"({"set": {"gold": 1e300, "level": "9", "hero": -4}, "inc": [1]})");
     files.put(Folder::documents, "ulocal.orv", R"({"hearts": {"v": 1, "max": [], "next": 1e99}, "powerups": 4,
