@@ -18,6 +18,8 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
+    /// Every alpha is 255, for the file had no transparency.
+    bool opaque = false;
 
     Bitmap() = default;
     /// Transparent.
@@ -27,7 +29,7 @@ struct Bitmap {
     std::uint8_t* pixel(int x, int y) { return &bytes[offset(x, y)]; }
     const std::uint8_t* pixel(int x, int y) const { return &bytes[offset(x, y)]; }
 
-    /// Multiplies the colours by their alpha.
+    /// Multiplies the colours by their alpha; an opaque bitmap is left as it is.
     void premultiply();
 
 private:
