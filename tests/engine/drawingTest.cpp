@@ -140,6 +140,23 @@ TEST_F(Drawing, AWiderWindowGetsABorderAndANewContextLosesNothing) {
     EXPECT_TRUE(shows(shot, {150, 90}, black));
 }
 
+TEST_F(Drawing, AColourThatAPngMakesTransparentShowsNothing) {
+    // Two pixels, red and green, in RGB without alpha, with red named transparent.
+    const std::string keyed{
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00"
+        "\x00\x00\x01\x08\x02\x00\x00\x00\x7b\x40\xe8\xdd\x00\x00\x00\x06\x74\x52\x4e\x53\x00"
+        "\xff\x00\x00\x00\x00\xa4\xc2\xc0\x1d\x00\x00\x00\x0f\x49\x44\x41\x54\x78\x9c\x63\xf8"
+        "\xcf\xc0\xc0\xf0\x9f\x01\x00\x07\xff\x01\xff\x01\x7f\x89\xa7\x00\x00\x00\x00\x49\x45"
+        "\x4e\x44\xae\x42\x60\x82",
+        90};
+    files.put(Folder::resources, "keyed.png", keyed);
+    auto& image = stage.add<Image>(engine.pictures.load("keyed.png"), Vec2{100, 50});
+    image.position({50, 50});
+    const auto shot = screenshot();
+    EXPECT_TRUE(shows(shot, {25, 50}, black));
+    EXPECT_TRUE(shows(shot, {75, 50}, green));
+}
+
 TEST_F(Drawing, BadPicturesAreReportedAndDrawNothing) {
     const std::string whole = pngOf(20, red, blue);
     files.put(Folder::resources, "cut.png", whole.substr(0, whole.size() - 30));

@@ -37,16 +37,16 @@ std::optional<Bitmap> decodeImage(std::string_view file) {
     if (!measureImage(file)) return std::nullopt;
     int width = 0;
     int height = 0;
-    int inFile = 0;  // Grey and RGB have no alpha; a transparent colour or palette entry makes four.
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels{
-        stbi_load_from_memory(bytesOf(file), static_cast<int>(file.size()), &width, &height, &inFile, Bitmap::channels),
+        stbi_load_from_memory(bytesOf(file), static_cast<int>(file.size()), &width, &height, nullptr, Bitmap::channels),
         stbi_image_free};
     if (!pixels) return std::nullopt;
 
     Bitmap bitmap;
     bitmap.width = width;
     bitmap.height = height;
-    bitmap.opaque = inFile == 1 || inFile == 3;
+    // A PNG may make one colour transparent and still count as having no alpha, so only a JPEG is sure to be opaque.
+    bitmap.opaque = file.starts_with("\xFF\xD8\xFF");
     bitmap.bytes.assign(pixels.get(), pixels.get() + std::ptrdiff_t{width} * height * Bitmap::channels);
     return bitmap;
 }

@@ -18,7 +18,7 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
-    /// Every alpha is 255, for the file had no transparency.
+    /// Every alpha is 255, for the file was of a kind that has no transparency.
     bool opaque = false;
 
     Bitmap() = default;
