@@ -59,6 +59,18 @@ TEST_F(Network, SpeaksEachMethodAndFollowsRedirectsWhenAsked) {
     EXPECT_EQ(head.body, "");
 }
 
+TEST_F(Network, AClientThatIsToldWhenToLoadTheLibraryHoldsRequestsUntilThen) {
+    CurlHttp later{CurlHttp::Loading::onCall};
+    std::optional<HttpResponse> answer;
+    later.send({.url = base + "/hello"}, owner, [&](const HttpResponse& response) { answer = response; });
+    for (int frame = 0; frame < 30; ++frame, std::this_thread::sleep_for(1ms)) later.poll();
+    EXPECT_FALSE(answer);
+
+    later.load();
+    for (; !answer; std::this_thread::sleep_for(1ms)) later.poll();
+    EXPECT_EQ(answer->body, "hello");
+}
+
 TEST_F(Network, FailsInTransport) {
     const HttpRequest cases[]{
         {.url = base + "/slow", .timeout = 50ms},

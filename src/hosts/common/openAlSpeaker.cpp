@@ -1,5 +1,7 @@
 #include "hosts/common/openAlSpeaker.hpp"
 
+#include "engine/time.hpp"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -36,23 +38,27 @@ struct OpenAlSpeaker::Device {
     }
 };
 
-std::unique_ptr<OpenAlSpeaker> OpenAlSpeaker::open() {
-    auto device = std::make_unique<Device>();
-    if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
-    return std::unique_ptr<OpenAlSpeaker>{new OpenAlSpeaker{std::move(device)}};
-}
-
-OpenAlSpeaker::OpenAlSpeaker(std::unique_ptr<Device> device) : device_{std::move(device)} {
-    alGenSources(1, &source_);
-}
+OpenAlSpeaker::OpenAlSpeaker() : opening_{std::async(std::launch::async, [] { return std::make_unique<Device>(); })} {}
 
 OpenAlSpeaker::~OpenAlSpeaker() {
+    if (!device_) return;
     alSourceStop(source_);
     dropPlayedBuffers();
     alDeleteSources(1, &source_);
 }
 
+bool OpenAlSpeaker::opened() {
+    if (device_) return true;
+    if (!opening_.valid() || opening_.wait_for(0s) != std::future_status::ready) return false;
+    std::unique_ptr<Device> device = opening_.get();
+    if (!device->context || !alcMakeContextCurrent(device->context)) return false;
+    device_ = std::move(device);
+    alGenSources(1, &source_);
+    return true;
+}
+
 std::size_t OpenAlSpeaker::room() {
+    if (!opened()) return 0;
     dropPlayedBuffers();
     const std::size_t queued = std::accumulate(queuedFrames_.begin(), queuedFrames_.end(), std::size_t{0});
     const std::size_t played = std::min(static_cast<std::size_t>(ask(source_, AL_SAMPLE_OFFSET)), queued);
@@ -61,7 +67,7 @@ std::size_t OpenAlSpeaker::room() {
 }
 
 void OpenAlSpeaker::play(std::span<const std::int16_t> samples) {
-    if (samples.empty()) return;
+    if (samples.empty() || !opened()) return;
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sampleRate);

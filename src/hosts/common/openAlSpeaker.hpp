@@ -3,16 +3,21 @@
 #include "engine/ports/speaker.hpp"
 
 #include <deque>
+#include <future>
 #include <memory>
 
 namespace tilepop {
 
 /// Streams to the default sound device, a few frames ahead of what is heard.
+///
+/// Opening the device takes a while and needs nothing of the game, so it is opened on a thread. Until it is open,
+/// and for good when there is none, the speaker takes no samples.
 class OpenAlSpeaker final : public Speaker {
 public:
-    /// Null when there is no sound device.
-    static std::unique_ptr<OpenAlSpeaker> open();
+    OpenAlSpeaker();
     ~OpenAlSpeaker() override;
+    OpenAlSpeaker(const OpenAlSpeaker&) = delete;
+    OpenAlSpeaker& operator=(const OpenAlSpeaker&) = delete;
 
     std::size_t room() override;
     void play(std::span<const std::int16_t> samples) override;
@@ -20,9 +25,10 @@ public:
 private:
     struct Device;
 
-    explicit OpenAlSpeaker(std::unique_ptr<Device> device);
+    bool opened();
     void dropPlayedBuffers();
 
+    std::future<std::unique_ptr<Device>> opening_;
     std::unique_ptr<Device> device_;
     unsigned source_ = 0;
     std::size_t extraLead_ = 0;             // In frames.

@@ -46,26 +46,23 @@ DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOpti
                   // Not before: while there is a second thread, SDL takes far longer to read the keyboard's tables.
                   decodingAhead_ = std::async(std::launch::async, decodeAhead, std::cref(files_), engineOptions, size);
               }},
-      openingSpeaker_{std::async(std::launch::async, OpenAlSpeaker::open)},
       system_{window_, files_, options.language, options.platform},
-      speaker_{openingSpeaker_.get()},
-      engine_{{clock_, files_, http_, system_, speaker_.get()}, fittedTo(window_, std::move(engineOptions))},
+      engine_{{clock_, files_, http_, system_, &speaker_}, fittedTo(window_, std::move(engineOptions))},
       renderer_{std::in_place} {
     engine_.pictures.foreignDecoder = decodeForeignImage;
     if (decodingAhead_.valid()) {
         for (Pictures::Ahead& decoded : decodingAhead_.get()) engine_.pictures.ahead(std::move(decoded));
-    }
-    if (auto icon = decodeImage(files_.read(Folder::resources, "res/icon.png").value_or(""))) {
-        window_.icon(std::move(*icon));
     }
 }
 
 void DesktopHost::run() {
     engine_.events.send(AppEvent::start);
     Millis due = clock_.elapsed();
+    bool first = true;
     for (handleEvents(); !system_.exitRequested(); handleEvents()) {
         engine_.frame();
         draw();
+        if (std::exchange(first, false)) afterFirstFrame();
         system_.runAlerts();
 
         // Sixty frames a second on a faster display too, with no hurrying to make up for a slow frame.
@@ -74,6 +71,14 @@ void DesktopHost::run() {
     }
     suspended(true);
     engine_.events.send(AppEvent::exit);
+}
+
+void DesktopHost::afterFirstFrame() {
+    // Until now, loading the network library would only have slowed the start down: requests wait for it in line.
+    http_.load();
+    if (auto icon = decodeImage(files_.read(Folder::resources, "res/icon.png").value_or(""))) {
+        window_.icon(std::move(*icon));
+    }
 }
 
 void DesktopHost::handleEvents() {

@@ -42,17 +42,18 @@ private:
     void handle(const SDL_Event& event);
     void suspended(bool on);
     void draw();
+    /// What the first frame need not wait for.
+    void afterFirstFrame();
 
     DiskFiles files_;
     /// The first frame's pictures, decoded while the window opens.
     std::future<std::vector<Pictures::Ahead>> decodingAhead_;
     DesktopWindow window_;
-    /// Opening the sound device takes a while, and needs nothing of what is made meanwhile.
-    std::future<std::unique_ptr<OpenAlSpeaker>> openingSpeaker_;
+    /// After the window, for its thread.
+    OpenAlSpeaker speaker_;
     SteadyClock clock_;
-    CurlHttp http_;
+    CurlHttp http_{CurlHttp::Loading::onCall};
     DesktopSystem system_;
-    std::unique_ptr<OpenAlSpeaker> speaker_;
     Engine engine_;
     DrawList list_;
     std::optional<Renderer> renderer_;
