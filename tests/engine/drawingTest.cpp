@@ -5,7 +5,9 @@
 #include "engine/display/snapshot.hpp"
 #include "engine/render/drawList.hpp"
 #include "engine/render/imageSheet.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "hosts/headless/offscreenContext.hpp"
 #include "pixels.hpp"
 
 #include <png.h>
@@ -138,6 +140,21 @@ TEST_F(Drawing, AWiderWindowGetsABorderAndANewContextLosesNothing) {
     EXPECT_TRUE(shows(shot, {50, 10}, red));
     EXPECT_TRUE(shows(shot, {149, 90}, blue));
     EXPECT_TRUE(shows(shot, {150, 90}, black));
+}
+
+TEST_F(Drawing, ARehearsalLeavesNoTraceOnTheFrameThatFollows) {
+    addBox(stage, {50, 50}, {60, 60}, Color{0.4f, 0.4f, 0.4f});
+    stage.add<Image>(plant("a.png", {1, 0, 0.6f, 0.5f}, red)).position({50, 50});
+    stage.add<Image>(plant("b.png", green, blue)).position({1, 99});
+    const Bitmap unrehearsed = screenshot();
+
+    OffscreenContext context{engine.screen.pixelSize()};
+    Renderer renderer;
+    renderer.rehearse(std::array{Vec2{20, 20}, Vec2{64, 30}});
+    DrawList list;
+    list.flatten(stage, engine.screen);
+    renderer.draw(list);
+    EXPECT_EQ(context.readPixels().bytes, unrehearsed.bytes);
 }
 
 TEST_F(Drawing, AColourThatAPngMakesTransparentShowsNothing) {

@@ -136,6 +136,27 @@ void Renderer::draw(const DrawList& list) {
     for (const DrawCommand& command : list.commands()) run(command, std::exchange(previous, &command), list);
 }
 
+void Renderer::rehearse(std::span<const Vec2> pictureSizes) {
+    constexpr VertexColor white{255, 255, 255, 255};
+    constexpr std::array<Vertex, verticesInQuad> quad{{
+        {{0, 0}, {0, 0}, white},
+        {{0, 1}, {0, 1}, white},
+        {{1, 1}, {1, 1}, white},
+        {{1, 0}, {1, 0}, white},
+    }};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    pointAttributesAt(0);
+    glUniform4f(projection_, 2, 2, -1, -1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);  // The first frame clears what is left over.
+    setBlend(Blend::normal);
+    for (const Vec2 size : pictureSizes) {
+        const GLuint name = TextureCache::create(size, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+        glDeleteTextures(1, &name);
+    }
+}
+
 void Renderer::clearCanvases(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
     for (const auto& target : list.targets()) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/geometry.hpp"
 #include "engine/render/textureCache.hpp"
+
+#include <span>
 
 namespace tilepop {
 
@@ -17,6 +20,10 @@ public:
 
     /// Fills the default framebuffer; what lies outside the visible area is a plain border.
     void draw(const DrawList& list);
+
+    /// Draws a quad of each size into a pixel, as the first frame will draw its pictures. A driver that compiles its
+    /// shaders for what they are first used with does it now, which a thread can do while the game builds itself.
+    void rehearse(std::span<const Vec2> pictureSizes);
 
 private:
     void clearCanvases(const DrawList& list);

@@ -82,12 +82,15 @@ unsigned TextureCache::upload(Texture& texture) {
     if (!pixels && texture.kind() != Texture::Kind::target) return 0;
     texture.takeChanges();
 
+    return pixels ? create(pixels->size(), pixels->bytes.data()) : create(texture.size(), nullptr);
+}
+
+unsigned TextureCache::create(Vec2 size, const void* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    const Vec2 size = pixels ? pixels->size() : texture.size();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels ? pixels->bytes.data() : nullptr);
+                 GL_UNSIGNED_BYTE, pixels);
 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

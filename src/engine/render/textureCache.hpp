@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/geometry.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -24,6 +26,9 @@ public:
     unsigned framebufferOf(const Texture& target) const { return copies_.at(&target).framebuffer; }
 
     void startFrame();
+
+    /// A texture as the cache makes them, bound; with no pixels its content is undefined.
+    static unsigned create(Vec2 size, const void* pixels);
 
 private:
     struct Copy {

@@ -46,16 +46,38 @@ DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOpti
                   // Not before: while there is a second thread, SDL takes far longer to read the keyboard's tables.
                   decodingAhead_ = std::async(std::launch::async, decodeAhead, std::cref(files_), engineOptions, size);
               }},
+      preparingRenderer_{prepareRenderer()},
       system_{window_, files_, options.language, options.platform},
-      engine_{{clock_, files_, http_, system_, &speaker_}, fittedTo(window_, std::move(engineOptions))},
-      renderer_{std::in_place} {
+      engine_{{clock_, files_, http_, system_, &speaker_}, fittedTo(window_, std::move(engineOptions))} {
     engine_.pictures.foreignDecoder = decodeForeignImage;
     if (decodingAhead_.valid()) {
-        for (Pictures::Ahead& decoded : decodingAhead_.get()) engine_.pictures.ahead(std::move(decoded));
+        for (Pictures::Ahead decoded : decodingAhead_.get()) engine_.pictures.ahead(std::move(decoded));
     }
 }
 
+std::future<void> DesktopHost::prepareRenderer() {
+    renderer_.emplace();
+    window_.letGoOfContext();
+    return std::async(std::launch::async, [this, decoding = decodingAhead_] {
+        window_.takeContext();
+        std::vector<Vec2> sizes;
+        if (decoding.valid()) {
+            for (const Pictures::Ahead& decoded : decoding.get()) sizes.push_back(decoded.pixels->size());
+        }
+        renderer_->rehearse(sizes);
+        window_.letGoOfContext();
+    });
+}
+
+DesktopHost::~DesktopHost() {
+    if (!preparingRenderer_.valid()) return;
+    preparingRenderer_.wait();
+    window_.takeContext();
+}
+
 void DesktopHost::run() {
+    preparingRenderer_.get();
+    window_.takeContext();
     engine_.events.send(AppEvent::start);
     Millis due = clock_.elapsed();
     bool first = true;

@@ -31,6 +31,9 @@ class DesktopHost {
 public:
     /// Throws, saying why, when there is no display or no OpenGL.
     DesktopHost(const DesktopOptions& options, EngineOptions engineOptions);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
 
     Engine& engine() { return engine_; }
 
@@ -41,14 +44,19 @@ private:
     void handleEvents();
     void handle(const SDL_Event& event);
     void suspended(bool on);
+    /// Makes the renderer and lends the context to a thread for the rehearsal; `run` takes it back.
+    std::future<void> prepareRenderer();
     void draw();
     /// What the first frame need not wait for.
     void afterFirstFrame();
 
     DiskFiles files_;
     /// The first frame's pictures, decoded while the window opens.
-    std::future<std::vector<Pictures::Ahead>> decodingAhead_;
+    std::shared_future<std::vector<Pictures::Ahead>> decodingAhead_;
     DesktopWindow window_;
+    std::optional<Renderer> renderer_;
+    /// The renderer rehearses the first frame with the context on a thread, while the game builds itself.
+    std::future<void> preparingRenderer_;
     /// After the window, for its thread.
     OpenAlSpeaker speaker_;
     SteadyClock clock_;
@@ -56,7 +64,6 @@ private:
     DesktopSystem system_;
     Engine engine_;
     DrawList list_;
-    std::optional<Renderer> renderer_;
     bool suspended_ = false;
 };
 

@@ -72,6 +72,14 @@ void DesktopWindow::renewContext() {
     SDL_GL_SetSwapInterval(1);
 }
 
+void DesktopWindow::takeContext() {
+    if (SDL_GL_MakeCurrent(handle(), context_.get()) != 0) fail("the OpenGL context cannot be taken");
+}
+
+void DesktopWindow::letGoOfContext() {
+    SDL_GL_MakeCurrent(handle(), nullptr);
+}
+
 Vec2 DesktopWindow::pixelSize() const {
     int width = 0;
     int height = 0;

@@ -33,6 +33,9 @@ public:
     void icon(Bitmap bitmap);
     void present();
     void renewContext();
+    /// The context is current on one thread at a time: the one that has it lets go of it before another takes it.
+    void takeContext();
+    void letGoOfContext();
 
 private:
     struct Video {
