@@ -53,6 +53,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOpti
     if (decodingAhead_.valid()) {
         for (Pictures::Ahead decoded : decodingAhead_.get()) engine_.pictures.ahead(std::move(decoded));
     }
+    decodingAhead_ = {};  // Or it would keep the pixels when the pictures no longer need them.
 }
 
 std::future<void> DesktopHost::prepareRenderer() {
