@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
 #include <thread>
 
 namespace tilepop {
@@ -46,7 +47,7 @@ DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOpti
                   // Not before: while there is a second thread, SDL takes far longer to read the keyboard's tables.
                   decodingAhead_ = std::async(std::launch::async, decodeAhead, std::cref(files_), engineOptions, size);
               }},
-      preparingRenderer_{prepareRenderer()},
+      lentContext_{prepareRenderer()},
       system_{window_, files_, options.language, options.platform},
       engine_{{clock_, files_, http_, system_, &speaker_}, fittedTo(window_, std::move(engineOptions))} {
     engine_.pictures.foreignDecoder = decodeForeignImage;
@@ -56,29 +57,30 @@ DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOpti
     decodingAhead_ = {};  // Or it would keep the pixels when the pictures no longer need them.
 }
 
-std::future<void> DesktopHost::prepareRenderer() {
+DesktopHost::LentContext DesktopHost::prepareRenderer() {
     renderer_.emplace();
     window_.letGoOfContext();
-    return std::async(std::launch::async, [this, decoding = decodingAhead_] {
-        window_.takeContext();
-        std::vector<Vec2> sizes;
-        if (decoding.valid()) {
-            for (const Pictures::Ahead& decoded : decoding.get()) sizes.push_back(decoded.pixels->size());
-        }
-        renderer_->rehearse(sizes);
-        window_.letGoOfContext();
-    });
+    return {window_, std::async(std::launch::async, [this, decoding = decodingAhead_] {
+                std::vector<Vec2> sizes;
+                if (decoding.valid()) {
+                    for (const Pictures::Ahead& decoded : decoding.get()) sizes.push_back(decoded.pixels->size());
+                }
+                // A driver that keeps a context to one thread loses only the head start.
+                if (!window_.takeContext()) return;
+                renderer_->rehearse(sizes);
+                window_.letGoOfContext();
+            })};
 }
 
-DesktopHost::~DesktopHost() {
-    if (!preparingRenderer_.valid()) return;
-    preparingRenderer_.wait();
-    window_.takeContext();
+bool DesktopHost::LentContext::takeBack() {
+    if (!borrower_.valid()) return true;
+    borrower_.wait();  // What went wrong there, such as a failed decoding, the host learns by itself.
+    borrower_ = {};
+    return window_.takeContext();
 }
 
 void DesktopHost::run() {
-    preparingRenderer_.get();
-    window_.takeContext();
+    if (!lentContext_.takeBack()) throw std::runtime_error{"the OpenGL context cannot be taken back"};
     engine_.events.send(AppEvent::start);
     Millis due = clock_.elapsed();
     bool first = true;

@@ -31,9 +31,6 @@ class DesktopHost {
 public:
     /// Throws, saying why, when there is no display or no OpenGL.
     DesktopHost(const DesktopOptions& options, EngineOptions engineOptions);
-    ~DesktopHost();
-    DesktopHost(const DesktopHost&) = delete;
-    DesktopHost& operator=(const DesktopHost&) = delete;
 
     Engine& engine() { return engine_; }
 
@@ -44,8 +41,26 @@ private:
     void handleEvents();
     void handle(const SDL_Event& event);
     void suspended(bool on);
-    /// Makes the renderer and lends the context to a thread for the rehearsal; `run` takes it back.
-    std::future<void> prepareRenderer();
+    /// The context, lent to a thread that rehearses the first frame while the game builds itself. It comes back
+    /// with `takeBack`, or when the host goes, also while it is being made, so that the renderer goes with it.
+    class LentContext {
+    public:
+        LentContext(DesktopWindow& window, std::future<void> borrower)
+            : window_{window}, borrower_{std::move(borrower)} {}
+        ~LentContext() { static_cast<void>(takeBack()); }
+        LentContext(const LentContext&) = delete;
+        LentContext& operator=(const LentContext&) = delete;
+
+        /// False when the context did not come back.
+        [[nodiscard]] bool takeBack();
+
+    private:
+        DesktopWindow& window_;
+        std::future<void> borrower_;
+    };
+
+    /// Makes the renderer and lends the context to a thread for the rehearsal.
+    LentContext prepareRenderer();
     void draw();
     /// What the first frame need not wait for.
     void afterFirstFrame();
@@ -55,8 +70,7 @@ private:
     std::shared_future<std::vector<Pictures::Ahead>> decodingAhead_;
     DesktopWindow window_;
     std::optional<Renderer> renderer_;
-    /// The renderer rehearses the first frame with the context on a thread, while the game builds itself.
-    std::future<void> preparingRenderer_;
+    LentContext lentContext_;
     /// After the window, for its thread.
     OpenAlSpeaker speaker_;
     SteadyClock clock_;

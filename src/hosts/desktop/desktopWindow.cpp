@@ -72,8 +72,8 @@ void DesktopWindow::renewContext() {
     SDL_GL_SetSwapInterval(1);
 }
 
-void DesktopWindow::takeContext() {
-    if (SDL_GL_MakeCurrent(handle(), context_.get()) != 0) fail("the OpenGL context cannot be taken");
+bool DesktopWindow::takeContext() {
+    return SDL_GL_MakeCurrent(handle(), context_.get()) == 0;
 }
 
 void DesktopWindow::letGoOfContext() {

@@ -34,7 +34,8 @@ public:
     void present();
     void renewContext();
     /// The context is current on one thread at a time: the one that has it lets go of it before another takes it.
-    void takeContext();
+    /// False when the driver will not make it current on this thread.
+    [[nodiscard]] bool takeContext();
     void letGoOfContext();
 
 private:

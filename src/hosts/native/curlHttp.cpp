@@ -10,6 +10,7 @@
 namespace tilepop {
 
 struct CurlHttp::Library {
+    decltype(&curl_version_info) versionInfo = nullptr;
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
@@ -41,6 +42,7 @@ std::optional<Library> openLibrary() {
         function = reinterpret_cast<Function*>(dlsym(library, name));
         complete = complete && function;
     };
+    find("curl_version_info", curl.versionInfo);
     find("curl_global_init", curl.globalInit);
     find("curl_easy_init", curl.easyInit);
     find("curl_easy_cleanup", curl.easyCleanup);
@@ -54,7 +56,10 @@ std::optional<Library> openLibrary() {
     find("curl_multi_remove_handle", curl.multiRemoveHandle);
     find("curl_multi_perform", curl.multiPerform);
     find("curl_multi_info_read", curl.multiInfoRead);
-    if (!complete || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    // Older ones ignore the options that keep transfers to the web and let a time-out end at once.
+    constexpr unsigned oldestVersion = 0x075700;
+    if (!complete || curl.versionInfo(CURLVERSION_NOW)->version_num < oldestVersion ||
+        curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         std::cerr << "tilepop: there is no network: libcurl is too old or cannot start\n";
         return std::nullopt;
     }
