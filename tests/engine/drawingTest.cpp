@@ -142,15 +142,32 @@ TEST_F(Drawing, AWiderWindowGetsABorderAndANewContextLosesNothing) {
     EXPECT_TRUE(shows(shot, {150, 90}, black));
 }
 
-TEST_F(Drawing, ARehearsalLeavesNoTraceOnTheFrameThatFollows) {
+/// Opaque pixels of one colour.
+std::shared_ptr<Bitmap> bitmapOf(int side, Color color) {
+    auto bitmap = std::make_shared<Bitmap>(side, side);
+    for (int i = 0; i < side * side; ++i) {
+        for (int channel = 0; channel < Bitmap::channels; ++channel) {
+            bitmap->bytes[i * Bitmap::channels + channel] =
+                static_cast<std::uint8_t>(std::array{color.r, color.g, color.b, 1.0f}[channel] * 255);
+        }
+    }
+    return bitmap;
+}
+
+// Which copy of the pixels is drawn shows only when they change after going ahead, which a game's never do.
+TEST_F(Drawing, ARehearsalLeavesNoTraceAndTheFirstFrameDrawsThePixelsThatWentAhead) {
     addBox(stage, {50, 50}, {60, 60}, Color{0.4f, 0.4f, 0.4f});
     stage.add<Image>(plant("a.png", {1, 0, 0.6f, 0.5f}, red)).position({50, 50});
-    stage.add<Image>(plant("b.png", green, blue)).position({1, 99});
+    const auto ahead = bitmapOf(20, green);
+    const auto texture = std::make_shared<Texture>(Texture::Kind::still, ahead->size(),
+                                                   [ahead] { return std::shared_ptr<const Bitmap>{ahead}; });
+    stage.add<Image>(Picture{.texture = texture, .size = ahead->size()}).position({1, 99});
     const Bitmap unrehearsed = screenshot();
 
     OffscreenContext context{engine.screen.pixelSize()};
     Renderer renderer;
-    renderer.rehearse(std::array{Vec2{20, 20}, Vec2{64, 30}});
+    renderer.rehearse(std::array<std::shared_ptr<const Bitmap>, 2>{bitmapOf(30, blue), ahead});
+    *ahead = *bitmapOf(20, blue);
     DrawList list;
     list.flatten(stage, engine.screen);
     renderer.draw(list);

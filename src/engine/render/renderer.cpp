@@ -136,7 +136,7 @@ void Renderer::draw(const DrawList& list) {
     for (const DrawCommand& command : list.commands()) run(command, std::exchange(previous, &command), list);
 }
 
-void Renderer::rehearse(std::span<const Vec2> pictureSizes) {
+void Renderer::rehearse(std::span<const std::shared_ptr<const Bitmap>> firstPictures) {
     constexpr VertexColor white{255, 255, 255, 255};
     constexpr std::array<Vertex, verticesInQuad> quad{{
         {{0, 0}, {0, 0}, white},
@@ -150,10 +150,9 @@ void Renderer::rehearse(std::span<const Vec2> pictureSizes) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);  // The first frame clears what is left over.
     setBlend(Blend::normal);
-    for (const Vec2 size : pictureSizes) {
-        const GLuint name = TextureCache::create(size, nullptr);
+    for (const auto& pixels : firstPictures) {
+        textures_.uploadAhead(pixels);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
-        glDeleteTextures(1, &name);
     }
 }
 

@@ -3,10 +3,12 @@
 #include "engine/geometry.hpp"
 #include "engine/render/textureCache.hpp"
 
+#include <memory>
 #include <span>
 
 namespace tilepop {
 
+struct Bitmap;
 class DrawList;
 struct DrawCommand;
 
@@ -21,9 +23,9 @@ public:
     /// Fills the default framebuffer; what lies outside the visible area is a plain border.
     void draw(const DrawList& list);
 
-    /// Draws a quad of each size into a pixel, as the first frame will draw its pictures. A driver that compiles its
+    /// Uploads the pixels that the first frame will draw, and draws each into a pixel. A driver that compiles its
     /// shaders for what they are first used with does it now, which a thread can do while the game builds itself.
-    void rehearse(std::span<const Vec2> pictureSizes);
+    void rehearse(std::span<const std::shared_ptr<const Bitmap>> firstPictures);
 
 private:
     void clearCanvases(const DrawList& list);

@@ -4,6 +4,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace tilepop {
 namespace {
 
@@ -28,10 +30,14 @@ TextureCache::TextureCache()
 
 TextureCache::~TextureCache() {
     for (const auto& [texture, copy] : copies_) release(copy);
+    for (const Ahead& ahead : ahead_) glDeleteTextures(1, &ahead.name);
 }
 
 void TextureCache::startFrame() {
-    ++frame_;
+    if (++frame_ > 1) {
+        for (const Ahead& ahead : ahead_) glDeleteTextures(1, &ahead.name);
+        ahead_.clear();
+    }
     std::erase_if(copies_, [this](const auto& entry) {
         const Copy& copy = entry.second;
         const bool stale = copy.original.expired() || frame_ - copy.lastUsed > framesKeptUnused;
@@ -77,12 +83,29 @@ TextureCache::Copy& TextureCache::copyOf(const std::shared_ptr<Texture>& texture
     return copy;
 }
 
+void TextureCache::uploadAhead(const std::shared_ptr<const Bitmap>& pixels) {
+    ahead_.push_back({.pixels = pixels, .name = create(pixels->size(), pixels->bytes.data())});
+}
+
+unsigned TextureCache::takeAhead(const Bitmap& pixels) {
+    // A pointer alone could be another bitmap's that was made where a dropped one lay.
+    const auto found =
+        std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.pixels.lock().get() == &pixels; });
+    if (found == ahead_.end()) return 0;
+    const unsigned name = found->name;
+    ahead_.erase(found);
+    glBindTexture(GL_TEXTURE_2D, name);
+    return name;
+}
+
 unsigned TextureCache::upload(Texture& texture) {
     const auto pixels = texture.pixels();
     if (!pixels && texture.kind() != Texture::Kind::target) return 0;
     texture.takeChanges();
 
-    return pixels ? create(pixels->size(), pixels->bytes.data()) : create(texture.size(), nullptr);
+    if (!pixels) return create(texture.size(), nullptr);
+    const unsigned ahead = takeAhead(*pixels);
+    return ahead ? ahead : create(pixels->size(), pixels->bytes.data());
 }
 
 unsigned TextureCache::create(Vec2 size, const void* pixels) {

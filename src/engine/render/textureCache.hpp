@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace tilepop {
 
+struct Bitmap;
 class Texture;
 
 /// The graphics card's copies of textures: made when first drawn, dropped when unused for a while.
@@ -27,8 +29,9 @@ public:
 
     void startFrame();
 
-    /// A texture as the cache makes them, bound; with no pixels its content is undefined.
-    static unsigned create(Vec2 size, const void* pixels);
+    /// Puts pixels on the card before a texture gives them: the first texture that does finds them there. What the
+    /// first frame has not drawn is dropped with the next.
+    void uploadAhead(const std::shared_ptr<const Bitmap>& pixels);
 
 private:
     struct Copy {
@@ -40,12 +43,22 @@ private:
         bool usesMipmaps = false;
     };
 
+    struct Ahead {
+        std::weak_ptr<const Bitmap> pixels;
+        unsigned name = 0;
+    };
+
     Copy& copyOf(const std::shared_ptr<Texture>& texture);
-    static unsigned upload(Texture& texture);
+    unsigned upload(Texture& texture);
+    /// The name uploaded ahead for these pixels, which is then the caller's; 0 when there is none.
+    unsigned takeAhead(const Bitmap& pixels);
+    /// A texture as the cache makes them, bound; with no pixels its content is undefined.
+    static unsigned create(Vec2 size, const void* pixels);
     static void useMipmaps(Copy& copy, bool on);
     static void release(const Copy& copy);
 
     std::unordered_map<const Texture*, Copy> copies_;
+    std::vector<Ahead> ahead_;
     std::shared_ptr<Texture> white_;
     std::int64_t frame_ = 0;
     bool mipmapsAnySize_;

@@ -61,13 +61,13 @@ DesktopHost::LentContext DesktopHost::prepareRenderer() {
     renderer_.emplace();
     window_.letGoOfContext();
     return {window_, std::async(std::launch::async, [this, decoding = decodingAhead_] {
-                std::vector<Vec2> sizes;
+                std::vector<std::shared_ptr<const Bitmap>> pictures;
                 if (decoding.valid()) {
-                    for (const Pictures::Ahead& decoded : decoding.get()) sizes.push_back(decoded.pixels->size());
+                    for (const Pictures::Ahead& decoded : decoding.get()) pictures.push_back(decoded.pixels);
                 }
                 // A driver that keeps a context to one thread loses only the head start.
                 if (!window_.takeContext()) return;
-                renderer_->rehearse(sizes);
+                renderer_->rehearse(pictures);
                 window_.letGoOfContext();
             })};
 }
