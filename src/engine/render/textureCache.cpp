@@ -89,8 +89,8 @@ void TextureCache::uploadAhead(const std::shared_ptr<const Bitmap>& pixels) {
 
 unsigned TextureCache::takeAhead(const Bitmap& pixels) {
     // A pointer alone could be another bitmap's that was made where a dropped one lay.
-    const auto found =
-        std::ranges::find_if(ahead_, [&](const Ahead& ahead) { return ahead.pixels.lock().get() == &pixels; });
+    const auto found = std::find_if(ahead_.begin(), ahead_.end(),
+                                    [&](const Ahead& ahead) { return ahead.pixels.lock().get() == &pixels; });
     if (found == ahead_.end()) return 0;
     const unsigned name = found->name;
     ahead_.erase(found);
