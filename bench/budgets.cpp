@@ -45,6 +45,7 @@ const Budget budgets[] = {
     {"Building a board", "buildLevel.cpuMs", atMost(30), " ms"},
     {"The bot, against real time", "botGames.timesRealTime", atLeast(300), "×"},
     {"First frame, middle of fifteen turns", "firstFrame.ms", {}, " ms"},
+    {"Empty window, middle of fifteen turns", "firstFrame.emptyMs", {}, " ms"},
     {"First frame, against an empty window's middle turn", "firstFrame.timesEmpty", atMost(1.5), "×"},
     {"First frame, best turn", "firstFrame.bestMs", {}, " ms"},
     {"Empty window, best turn", "firstFrame.bestEmptyMs", {}, " ms"},

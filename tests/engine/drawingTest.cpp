@@ -172,6 +172,8 @@ TEST_F(Drawing, ARehearsalLeavesNoTraceAndTheFirstFrameDrawsThePixelsThatWentAhe
     list.flatten(stage, engine.screen);
     renderer.draw(list);
     EXPECT_EQ(context.readPixels().bytes, unrehearsed.bytes);
+    renderer.draw(list);
+    EXPECT_EQ(context.readPixels().bytes, unrehearsed.bytes) << "the second frame keeps what the first took";
 }
 
 TEST_F(Drawing, AColourThatAPngMakesTransparentShowsNothing) {
