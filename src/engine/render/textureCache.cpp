@@ -30,14 +30,11 @@ TextureCache::TextureCache()
 
 TextureCache::~TextureCache() {
     for (const auto& [texture, copy] : copies_) release(copy);
-    for (const Ahead& ahead : ahead_) glDeleteTextures(1, &ahead.name);
+    dropAhead();
 }
 
 void TextureCache::startFrame() {
-    if (++frame_ > 1) {
-        for (const Ahead& ahead : ahead_) glDeleteTextures(1, &ahead.name);
-        ahead_.clear();
-    }
+    if (++frame_ > 1) dropAhead();
     std::erase_if(copies_, [this](const auto& entry) {
         const Copy& copy = entry.second;
         const bool stale = copy.original.expired() || frame_ - copy.lastUsed > framesKeptUnused;
@@ -96,6 +93,11 @@ unsigned TextureCache::takeAhead(const Bitmap& pixels) {
     ahead_.erase(found);
     glBindTexture(GL_TEXTURE_2D, name);
     return name;
+}
+
+void TextureCache::dropAhead() {
+    for (const Ahead& ahead : ahead_) glDeleteTextures(1, &ahead.name);
+    ahead_.clear();
 }
 
 unsigned TextureCache::upload(Texture& texture) {

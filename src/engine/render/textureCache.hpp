@@ -52,6 +52,7 @@ private:
     unsigned upload(Texture& texture);
     /// The name uploaded ahead for these pixels, which is then the caller's; 0 when there is none.
     unsigned takeAhead(const Bitmap& pixels);
+    void dropAhead();
     /// A texture as the cache makes them, bound; with no pixels its content is undefined.
     static unsigned create(Vec2 size, const void* pixels);
     static void useMipmaps(Copy& copy, bool on);
