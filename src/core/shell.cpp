@@ -60,7 +60,7 @@ void Shell::preloadGlobalIData(std::optional<int> id) {
 }
 
 void Shell::confirmExit() {
-    if (exitMessage_) return engine.system.requestExit();
+    if (exitMessage_) return quit();
 
     Group& message = ui.createGroup(topUI, {.x = ui.centerX, .y = ui.centerY});
     const auto& text = ui.createMultiText(
@@ -74,6 +74,12 @@ void Shell::confirmExit() {
     exitMessage_ = message;
     ui.tweens.to(message, {.alpha = 0},
                  {.time = 1s, .easing = Easing::inExpo, .isProtected = true, .onComplete = message.killer()});
+}
+
+void Shell::quit() {
+    data.ledger.settle();
+    data.save();
+    engine.system.requestExit();
 }
 
 SkeletonOptions heroSkeleton(const std::string& name) {

@@ -67,6 +67,8 @@ public:
 
     /// Every request to end the application: the first shows a message, and a second while that shows ends it.
     void confirmExit();
+    /// Ends the game, once whatever it owes the player is credited: a flight that has not landed, a level on its way.
+    void quit();
 
 private:
     Handle<Node> exitMessage_;

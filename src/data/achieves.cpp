@@ -248,6 +248,9 @@ void Achieves::receiveClaim(const PendingClaim& claim, const Reply& reply) {
         return;
     }
     data_.data().apply(reply["data"], {});
+    // The server has handed the reward over: from now on a kill must not lose it.
+    result.owed = data_.ledger.owe(result.reward.flat());
+    if (!claim.owner.alive()) data_.ledger.payAll(result.owed);
     if (!claim.answer(result)) fireProgress();
 }
 

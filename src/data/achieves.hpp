@@ -20,7 +20,8 @@ public:
 
     struct Claimed {
         std::optional<std::string> error;  ///< "connect" without a login, else the server's error or status.
-        RewardMap reward;                  ///< The caller credits it.
+        RewardMap reward;                  ///< The caller credits it, through the ledger's entry.
+        Owed owed;
         std::optional<AchieveItem> item;
     };
 

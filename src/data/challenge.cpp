@@ -93,12 +93,12 @@ void Challenge::fix(const std::string& token, const Owner& owner, Done<TourPrize
 }
 
 void Challenge::inc(const Amounts& stats, const Owner& owner, umbo::OnReply done) {
-    send(Route::queued, "cData", {{"stats", stats}},
+    send(Route::kept, "cData", {{"stats", stats}},
          owner.guard([done = std::move(done)](const Reply& reply) { call(done, reply); }));
 }
 
 void Challenge::send(Route route, const std::string& method, const umbo::Params& params, const umbo::OnReply& done) {
-    if (!data_.connected()) return done(Reply::failure("connect"));
+    if (route != Route::kept && !data_.connected()) return done(Reply::failure("connect"));
 
     firecnt(1);
     const auto answered = [this, done](const Reply& reply) {
@@ -106,10 +106,9 @@ void Challenge::send(Route route, const std::string& method, const umbo::Params&
         if (const auto error = reply.error()) log_.error(*error);
         done(reply);
     };
-    if (route == Route::direct) {
-        data_.uapi(method, params, *this, answered);
-    } else {
-        data_.qapi(method, params, *this, answered);
+    switch (route) {
+        case Route::direct: return data_.uapi(method, params, *this, answered);
+        case Route::kept: return data_.qapiKept(method, params, *this, answered);
     }
 }
 

@@ -75,13 +75,13 @@ public:
     void fin(const std::string& type, const Owner& owner, Done<TourBoard> done);
     /// Claims a prize.
     void fix(const std::string& token, const Owner& owner, Done<TourPrize> done);
-    /// Reports the statistics of a level, through the queue.
+    /// Reports the statistics of a level, through the queue; it leaves with the next login, after a restart too.
     void inc(const Amounts& stats, const Owner& owner, umbo::OnReply done = {});
     /// The server keeps all of a tournament, so there is nothing to exchange.
     void sync() {}
 
 private:
-    enum class Route { direct, queued };
+    enum class Route { direct, kept };
 
     void send(Route route, const std::string& method, const umbo::Params& params, const umbo::OnReply& done);
 

@@ -24,6 +24,7 @@ Data::Data(DataServices services, const DataSettings& settings)
       game{*this, services.device},
       challenge{*this, services.log},
       chest{*this, services.engine.random},
+      ledger{*this},
       services_{services},
       log_{services.log.px("data")},
       config_{services.device, services.log, "config"},
@@ -44,6 +45,12 @@ Data::Data(DataServices services, const DataSettings& settings)
     local_.listen(ulocal::name, *this, [this](const std::string& name) {
         if (const auto id = uid()) playerNames_.names[*id] = name;
     });
+
+    // What a killed game had kept for later.
+    for (const auto& [key, request] : umbo::toParams(local_.value("outbox"))) {
+        queueKept(key, request["method"].text().value_or(""), umbo::toParams(request["params"]), *this, {});
+    }
+    ledger.settle();
 }
 
 void Data::relayToGlobalEvents() {

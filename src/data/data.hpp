@@ -7,6 +7,7 @@
 #include "data/dataEvents.hpp"
 #include "data/game.hpp"
 #include "data/keys.hpp"
+#include "data/ledger.hpp"
 #include "data/names.hpp"
 #include "data/powerups.hpp"
 #include "umbo/notifications.hpp"
@@ -174,6 +175,12 @@ public:
     /// Queues the request. Queued requests leave one at a time and in order, while there is a login.
     void qapi(std::string method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
     void qapi(std::string method, umbo::Params params) { qapi(std::move(method), std::move(params), *this, {}); }
+    /// The same, and the request is kept in the local record until it is answered, so that it leaves after the next
+    /// start if the game was killed first. The caller saves the local record.
+    void qapiKept(std::string method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
+    void qapiKept(std::string method, umbo::Params params) {
+        qapiKept(std::move(method), std::move(params), *this, {});
+    }
     /// Sends the head of the queue; false when nothing left it.
     bool qnext();
 
@@ -211,6 +218,7 @@ public:
     Game game;
     Challenge challenge;
     Chest chest;
+    Ledger ledger;
 
 private:
     struct Request {
@@ -220,6 +228,8 @@ private:
     };
 
     void relayToGlobalEvents();
+    void queueKept(const std::string& key, const std::string& method, const umbo::Params& params, const Owner& owner,
+                   umbo::OnReply callback);
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();
@@ -260,6 +270,7 @@ private:
     bool heartsSync_ = false;
     bool started_ = false;
     bool fbFailed_ = false;
+    std::optional<std::string> nameSent_;  // A new name on its way to the server.
 
     std::optional<Friends> friends_;
     NameDirectory playerNames_{"getNames", "menu.player"};

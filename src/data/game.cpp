@@ -98,7 +98,8 @@ std::optional<Game::Start> Game::start(const LevelRecord& level, const Amounts& 
     return Start{level, layout(level), std::move(powerups)};
 }
 
-std::optional<RewardMap> Game::finish(const LevelRecord& level, int score, int stars, const Amounts& stats) {
+std::optional<RewardMap> Game::finish(const LevelRecord& level, int score, int stars, const Amounts& stats,
+                                      std::optional<bool> online) {
     const Amounts outcome{{"plays", 1}, {"star", stars}, {"score", score}, {"loc", level.loc}};
     Amounts record = Storage::NonZero({outcome, stats});
     if (this->level(level.v + 1).loc > level.loc) ++record["loc"];
@@ -109,12 +110,26 @@ std::optional<RewardMap> Game::finish(const LevelRecord& level, int score, int s
         reward = RewardMap{{"heart", 1}};
         data_.reward(*reward);
     }
-    if (data_.connected()) {
+    if (online.value_or(data_.connected())) {
         const umbo::Params result{{"score", score}, {"stars", stars}};
         data_.challenge.inc(record, data_);
-        data_.qapi("setLevels", {{"loc", level.loc}, {std::to_string(level.i), result}});
+        data_.qapiKept("setLevels", {{"loc", level.loc}, {std::to_string(level.i), result}});
     }
     return reward;
+}
+
+void Game::advance(const LevelRecord& won) {
+    const int next = won.v + 1;
+    const bool exists = next <= won.max;
+    data_.misc().set(ulocal::wait_update, exists ? 0 : 1);
+    data_.max(udata::level, std::min(next, won.max));
+
+    int id = 0;
+    for (const HeroRecord& hero : data_.Heroes()) {
+        ++id;
+        if (hero.l == data_.get(udata::level)) data_.misc().set(ulocal::new_hero, id);
+    }
+    data_.save();
 }
 
 }  // namespace tilepop

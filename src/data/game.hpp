@@ -65,8 +65,13 @@ public:
     std::optional<Start> start(const LevelRecord& level, const Amounts& boosters = {},
                                std::optional<int> hero = std::nullopt);
 
-    /// Reports a won or lost (no stars) level. A win returns the heart, which is credited here.
-    std::optional<RewardMap> finish(const LevelRecord& level, int score, int stars, const Amounts& stats = {});
+    /// Reports a won or lost (no stars) level. A win returns the heart, which is credited here. The server hears of it
+    /// when `online`, by default while logged in, even if the game is killed before the request has left.
+    std::optional<RewardMap> finish(const LevelRecord& level, int score, int stars, const Amounts& stats = {},
+                                    std::optional<bool> online = std::nullopt);
+    /// After a win: the stored level moves on to the next one, or stays on the last there is with `wait_update` set,
+    /// and a hero that the new level unlocks is marked as new. Saves.
+    void advance(const LevelRecord& won);
 
 private:
     struct Gate {

@@ -38,6 +38,11 @@ struct Goods {
 using RewardMap = Goods;
 using PriceMap = Goods;
 
+/// An entry of the goods that the `Ledger` keeps until they are credited; 0 stands for none.
+struct Owed {
+    int id = 0;
+};
+
 /// Whether something could be afforded.
 struct Payment {
     std::optional<std::string> lacking;  ///< The good that falls short.

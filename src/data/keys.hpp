@@ -6,10 +6,12 @@
 namespace tilepop::udata {
 
 constexpr StorageKey<int> gold{"gold", 100};
-constexpr StorageKey<int> power{"power", 0};      ///< The step of the win-streak bar, 0 to 4.
+constexpr StorageKey<int> power{"power", 0};      ///< The step of the win-streak bar, 0 to `powerSteps`.
 constexpr StorageKey<int> hero{"hero", 1};        ///< The place of the current hero in the hero list.
 constexpr StorageKey<int> level{"level", 1};      ///< The next level to play.
 constexpr StorageKey<int> changes{"changes", 0};  ///< How often the player changed their name.
+
+constexpr int powerSteps = 4;
 
 }  // namespace tilepop::udata
 

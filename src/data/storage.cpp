@@ -72,12 +72,20 @@ void Storage::load(const std::string& name) {
 }
 
 void Storage::save(const std::string& name) const {
+    if (holds_ > 0 && name == name_) {
+        saveWanted_ = true;
+        return;
+    }
     std::string text = content().dump();
     if (name != name_) {
         device_.dataSave(text, fileOf(name));
     } else if (text != onDisk_) {
         onDisk_ = device_.dataSave(text, fileOf(name)) ? std::optional{std::move(text)} : std::nullopt;
     }
+}
+
+bool Storage::isSaved() const {
+    return onDisk_ && *onDisk_ == content().dump();
 }
 
 void Storage::setup(JsonView content) {
@@ -89,10 +97,17 @@ void Storage::setup(JsonView content) {
     inc_ = FilterTo({}, readAmounts(content["inc"]), cfg_->inc);
     delta_ = readAmounts(content["delta"]);
     std::erase_if(delta_, [this](const auto& entry) { return !set_.contains(entry.first) && !counted(entry.first); });
+    marks_.clear();
+    for (const JsonView mark : content["marks"].items()) {
+        if (const auto text = mark.text()) marks_.insert(std::string{*text});
+    }
 }
 
 Value Storage::content() const {
-    return cfg_ ? Params{{"set", set_}, {"inc", inc_}, {"delta", delta_}} : data_;
+    if (!cfg_) return data_;
+    Params content{{"set", set_}, {"inc", inc_}, {"delta", delta_}};
+    if (!marks_.empty()) content.emplace("marks", std::vector<Value>{marks_.begin(), marks_.end()});
+    return content;
 }
 
 bool Storage::has(const std::string& key, Defaults defaults) const {

@@ -5,6 +5,7 @@
 #include "umbo/log.hpp"
 
 #include <set>
+#include <utility>
 
 namespace tilepop {
 
@@ -73,9 +74,26 @@ public:
     /// `dest` with the members of `src` that are numbers.
     static Amounts Numbers(Amounts dest, JsonView src);
 
+    /// Holds back `save` while it lives, and then saves once if a save was asked for meanwhile, so that changes made
+    /// together reach the file together.
+    class Hold {
+    public:
+        explicit Hold(const Storage& storage) : storage_{storage} { ++storage_.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() {
+            if (--storage_.holds_ == 0 && std::exchange(storage_.saveWanted_, false)) storage_.save();
+        }
+
+    private:
+        const Storage& storage_;
+    };
+
     /// Reads the file and announces the keys. A file that is not JSON is kept aside as "<file>.bad" and reads as empty.
     void load() { load(name_); }
     void save() const { save(name_); }
+    /// Whether the file holds what `save` would write.
+    bool isSaved() const;
     /// The same with the file of another record.
     void load(const std::string& name);
     void save(const std::string& name) const;
@@ -134,6 +152,13 @@ public:
     /// Merges the server's answer to `commit`; what changed after that commit stays, and stays pending.
     void apply(JsonView reply, const Commit& commit);
 
+    /// With a schema: names of things done, kept in the file beside the values that they changed, so that whoever
+    /// did them can tell after a restart that they need not be done again. The server never sees them.
+    bool marked(const std::string& mark) const { return marks_.contains(mark); }
+    void mark(const std::string& mark) { marks_.insert(mark); }
+    const std::set<std::string>& marks() const { return marks_; }
+    void unmark(const std::string& mark) { marks_.erase(mark); }
+
     /// Writes the schema and the content to the debug log.
     void dump(const std::string& tag = {}) const;
 
@@ -153,6 +178,10 @@ private:
     Amounts set_;
     Amounts inc_;
     Amounts delta_;
+    std::set<std::string> marks_;
+
+    mutable int holds_ = 0;
+    mutable bool saveWanted_ = false;
 };
 
 }  // namespace tilepop

@@ -119,7 +119,7 @@ void AchievesScene::claim(const std::string& name, int tier, AchievePanel& panel
 void AchievesScene::onClaimed(const std::string& name, const Achieves::Claimed& result, Vec2 prizeAt) {
     if (result.error == "connect") showNoConnection();
     if (result.error) return;
-    for (const auto& [kind, amount] : result.reward.flat()) flyAndCredit(shell_, kind, amount, prizeAt);
+    for (const auto& [kind, amount] : result.reward.flat()) flyAndCredit(shell_, result.owed, kind, amount, prizeAt);
 
     const auto row = std::find_if(rows_.begin(), rows_.end(), [&name](const Row& each) { return each.id == name; });
     if (row == rows_.end() || !result.item) return;

@@ -124,6 +124,7 @@ void GameplayScene::buildLevel() {
     board_->ending.onGameEnd = [this] {
         closeMenu();
         boosters_.stopTargeting();
+        levelEnd_->decide();
     };
     levelEnd_.emplace(shell_, *board_, level, params_.onstart);
     levelEnd_->afterOffer = [this] { boosters_.updateAll(); };

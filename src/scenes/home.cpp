@@ -170,22 +170,12 @@ void HomeScene::offerHearts() {
 }
 
 void HomeScene::incpower(const IncPowerEvent& event) {
-    shell_.data.max(udata::level, calcLevel(event.level, 1));
-    markNewHero();
-    shell_.data.save();
+    shell_.data.ledger.advance(event.level);
 
     ui_.timers.delay(200ms, *this, [this, stars = event.stars] {
         playLevel_ = shell_.getCurrentLevel();
         playBtn_.advanceTo(playableLevel(), particlesGroup_, [this, stars] { finishAdvance(stars); });
     });
-}
-
-void HomeScene::markNewHero() {
-    int id = 0;
-    for (const HeroRecord& hero : shell_.data.Heroes()) {
-        ++id;
-        if (hero.l == shell_.getCurrentLevel()) shell_.data.misc().set(ulocal::new_hero, id);
-    }
 }
 
 void HomeScene::finishAdvance(int stars) {
@@ -213,11 +203,9 @@ void HomeScene::beginEpisode(int episode) {
 }
 
 void HomeScene::stepBoosterBar() {
-    if (!boosterBarActive_) return;
-    const auto step = [this] {
-        shell_.powerBar.inc();
-        shell_.data.data().save();
-    };
+    Ledger& ledger = shell_.data.ledger;
+    if (!boosterBarActive_) return ledger.stepPowerBar(false);
+    const auto step = [&ledger] { ledger.stepPowerBar(true); };
     if (!std::exchange(boosterBarUnlocked_, false)) return step();
     ui_.audio.play("episode-start", {.delay = 50ms});
     createSmallWnd(shell_, shell_.topUI,

@@ -38,7 +38,6 @@ private:
 
     // After a win.
     void incpower(const IncPowerEvent& event);
-    void markNewHero();
     void finishAdvance(int stars);
     void beginEpisode(int episode);
     void stepBoosterBar();

@@ -38,8 +38,10 @@ TEST(ChestJourney, EachChestCreditsBoostersAtOnceAndGoldWhenItHasLanded) {
     claimChest(player.shell, 1);
     player.choose("menu.open");
     player.choose("menu.claim");
-    EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 100}, {"b3", 2}}));
+    EXPECT_EQ(player.shell.data.get(udata::gold), 100);
+    EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 150}, {"b3", 2}})) << "a restart before the gold lands has it";
     player.wait(3s);
+    EXPECT_EQ(player.shell.data.get(udata::gold), 150);
     EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 150}, {"b3", 2}}));
 
     claimChest(player.shell, 2);

@@ -98,9 +98,11 @@ TEST(Rewards, AreCreditedAndSavedEvenWhenALevelCancelsEverything) {
     MenuVisitor player;
     rewardApplyFX(player.shell, {{"gold", 50}, {"b1", 2}}, {300, 600});
     player.wait(500ms);
-    EXPECT_EQ(player.savedGoods(), (Amounts{{"b1", 2}, {"gold", 100}}));
+    EXPECT_EQ(player.shell.data.get(udata::gold), 100);
+    EXPECT_EQ(player.savedGoods(), (Amounts{{"b1", 2}, {"gold", 150}})) << "a restart before the gold lands has it";
     cleanTimed(player.engine);
     player.wait(3s);
+    EXPECT_EQ(player.shell.data.get(udata::gold), 150);
     EXPECT_EQ(player.savedGoods(), (Amounts{{"b1", 2}, {"gold", 150}}));
 }
 

@@ -1,6 +1,7 @@
 #include "core/gameplay/levelEnd.hpp"
 
 #include "core/gameplay/board.hpp"
+#include "core/gameplay/tasks.hpp"
 #include "core/shell.hpp"
 
 namespace tilepop {
@@ -46,12 +47,20 @@ LevelEnd::LevelEnd(Shell& shell, Board& board, const LevelRecord& plevel, StartL
     : shell_{shell}, board_{board}, plevel_{plevel}, onreplay_{std::move(onreplay)} {
     board.ending.onOutOfMoves = guard([this] { offerMoves(); });
     board.ending.onResult = guard([this](const LevelOutcome& outcome) {
+        shell_.data.ledger.revise(decision_, {plevel_, outcome.score, outcome.stars, outcome.stats});
         if (outcome.won) {
             showWin(shell_, plevel_, outcome);
         } else {
             showLoss(shell_, plevel_, outcome.stats, onreplay_, nullptr);
         }
     });
+}
+
+void LevelEnd::decide() {
+    const Board& board = board_;
+    const bool won = board.ending.isGameWon();
+    const int stars = won ? std::max(1, board.tasks.getStarsCount()) : 0;
+    decision_ = shell_.data.ledger.decide({plevel_, board.tasks.score(), stars, board.stats()});
 }
 
 void LevelEnd::offerMoves() {

@@ -15,6 +15,9 @@ public:
     /// Runs when an offer closes, whatever the answer: the shop that it may have opened sells boosters too.
     Callback afterOffer;
 
+    /// The level is won or lost: from now on its result is kept, whatever becomes of the game.
+    void decide();
+
 private:
     void offerMoves();
     void offer(Offer type, std::string_view sound, Image* fade);
@@ -26,6 +29,7 @@ private:
     StartLevel onreplay_;
     int nTry_ = 1;    // Each purchase of moves makes the next dearer.
     int adsTry_ = 0;  // The videos watched for moves.
+    int decision_ = 0;
 };
 
 }  // namespace tilepop

@@ -142,7 +142,7 @@ bool TopUI::blocked(const std::string& reason, const std::string& support) {
 void TopUI::addStars(int stars, const LevelRecord& level) {
     blockUI(true);
     starChest.flyIn(stars, [this, stars, level] {
-        shell_.data.starBox.inc(stars);
+        shell_.data.ledger.fillStarBox(stars);
         shell_.engine.events.send(IncPowerEvent{level, stars});
     });
 }

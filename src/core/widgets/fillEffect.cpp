@@ -120,22 +120,22 @@ void fillEffect(Shell& shell, const std::string& kind, int amount, Vec2 from, Ca
     topUI.group.add<Stream>(shell, *counter, Stream::Cargo{kind, amount, from, std::move(onDone), std::move(onStep)});
 }
 
-void flyAndCredit(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onCredited) {
-    if (kind == "chest") return claimChest(shell, amount);
-    fillEffect(shell, kind, amount, from, [&data = shell.data, kind, amount, onCredited = std::move(onCredited)] {
-        data.reward({{kind, amount}});
-        data.save();
+void flyAndCredit(Shell& shell, Owed owed, const std::string& kind, int amount, Vec2 from, Callback onCredited) {
+    if (kind == "chest") return claimChest(shell, amount, owed);
+    fillEffect(shell, kind, amount, from, [&data = shell.data, owed, kind, amount, onCredited = std::move(onCredited)] {
+        data.ledger.pay(owed, kind, amount);
         call(onCredited);
     });
 }
 
 void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from) {
     const Amounts goods = reward.flat();
+    const Owed owed = shell.data.ledger.owe(goods);
     const auto pending = std::make_shared<std::size_t>(goods.size() - goods.count("chest"));
     const auto commitAfterLast = [&data = shell.data, pending] {
         if (--*pending == 0) data.commit();
     };
-    for (const auto& [kind, amount] : goods) flyAndCredit(shell, kind, amount, from, commitAfterLast);
+    for (const auto& [kind, amount] : goods) flyAndCredit(shell, owed, kind, amount, from, commitAfterLast);
 }
 
 }  // namespace tilepop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/goods.hpp"
+#include "data/ledger.hpp"
 #include "engine/geometry.hpp"
 #include "engine/lifetime.hpp"
 
@@ -15,11 +16,12 @@ class Shell;
 void fillEffect(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onDone = {},
                 Callback onStep = {});
 
-/// Flies one good, and credits and saves it when it has arrived. The amount of a "chest" is its id: it is opened
-/// instead.
-void flyAndCredit(Shell& shell, const std::string& kind, int amount, Vec2 from, Callback onCredited = {});
+/// Flies one good of a ledger's entry, and credits and saves it when it has arrived; should the game end before
+/// that, the ledger credits it all the same. The amount of a "chest" is its id: it is opened instead.
+void flyAndCredit(Shell& shell, Owed owed, const std::string& kind, int amount, Vec2 from, Callback onCredited = {});
 
-/// Flies each good of a reward and credits it when it has arrived, then saves and commits. A "chest" is opened.
+/// Keeps a reward in the ledger, flies each good and credits it when it has arrived, then saves and commits. A
+/// "chest" is opened.
 void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from);
 
 }  // namespace tilepop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/goods.hpp"
+#include "data/keys.hpp"
 #include "engine/display/group.hpp"
 
 namespace tilepop {
@@ -12,7 +13,7 @@ class Shell;
 /// set; the caller saves.
 class PowerBar {
 public:
-    static constexpr int slotCount = 4;
+    static constexpr int slotCount = udata::powerSteps;
 
     explicit PowerBar(Data& data) : data_{data} {}
 

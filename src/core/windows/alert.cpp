@@ -53,10 +53,9 @@ void showAlert(Shell& shell, const AlertOptions& options) {
 void showBlocked(Shell& shell, const std::string& reason, const std::string& support) {
     const Locales& LOC = shell.ui.LOC;
     const auto leave = [&shell, support](int index) {
-        System& system = shell.engine.system;
-        if (index == 1) system.openURL(support);
+        if (index == 1) shell.engine.system.openURL(support);
         shell.confirmExit();
-        shell.engine.timers.delayProtected(1s, shell, [&system] { system.requestExit(); });
+        shell.engine.timers.delayProtected(1s, shell, [&shell] { shell.quit(); });
     };
     showAlert(shell, {.title = LOC("menu.blocked"),
                       .text = LOC("menu.reason", {{"n", reason}}),

@@ -35,8 +35,12 @@ Amounts contentsOf(const RewardMap& reward) {
 /// It has no way out but its one button, which says "open" and then "claim".
 class ChestWnd : public SimpleWnd {
 public:
-    ChestWnd(Shell& shell, const ChestLook& look, DrawReward draw)
-        : SimpleWnd{shell, {.bottom = true, .backkey = false}}, look_{look}, draw_{std::move(draw)} {}
+    /// `chest` is the ledger's entry that holds the chest, if one does.
+    ChestWnd(Shell& shell, const ChestLook& look, DrawReward draw, Owed chest = {})
+        : SimpleWnd{shell, {.bottom = true, .backkey = false}},
+          look_{look},
+          draw_{std::move(draw)},
+          chestOwed_{chest} {}
 
     /// The chest lies in `content`.
     void drop(SkeletonObject& chest) {
@@ -57,6 +61,7 @@ private:
 
     void open() {
         contents_ = contentsOf(draw_().value_or(RewardMap{}));
+        owed_ = shell_.data.ledger.owe(contents_, chestOwed_);
         button_.kill();
         playOnceThenLoop("Pop_Open", "Pop_Open_loop");
         ui_.audio.play("chest-open", {.delay = look_.soundDelay});
@@ -79,7 +84,9 @@ private:
     }
 
     void claim(const RewardTiles& tiles) {
-        for (const auto& [kind, tile] : tiles) flyAndCredit(shell_, kind, contents_.at(kind), tile->localToContent());
+        for (const auto& [kind, tile] : tiles) {
+            flyAndCredit(shell_, owed_, kind, contents_.at(kind), tile->localToContent());
+        }
         close();
     }
 
@@ -88,14 +95,16 @@ private:
     Handle<SkeletonObject> chest_;
     Handle<Button> button_;
     Amounts contents_;
+    Owed chestOwed_;
+    Owed owed_;
 };
 
 }  // namespace
 
-void claimChest(Shell& shell, int chest) {
+void claimChest(Shell& shell, int chest, Owed owed) {
     const ChestLook& look = chest == 2 ? teamChest : achievementChest;
-    auto& window =
-        shell.topUI.group.add<ChestWnd>(shell, look, [&shell, chest] { return shell.data.chest.claim(chest); });
+    auto& window = shell.topUI.group.add<ChestWnd>(
+        shell, look, [&shell, chest] { return shell.data.chest.claim(chest); }, owed);
     window.drop(shell.ui.loadSkeleton(window.content, {.dir = "res/menu/skeletons/chest/",
                                                        .name = "Stars",
                                                        .x = shell.ui.centerX,

@@ -162,7 +162,7 @@ private:
 
         const LevelRecord level = options_.plevel.value_or(shell_.data.level());
         if (options_.stars && !options_.test) {
-            shell_.data.game.finish(level, options_.score.value_or(0), *options_.stars, options_.stats);
+            shell_.data.ledger.finish({level, options_.score.value_or(0), *options_.stars, options_.stats});
         }
         if (won()) {
             shell_.topUI.addStars(*options_.stars, level);

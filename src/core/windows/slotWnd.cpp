@@ -27,8 +27,8 @@ public:
                }})} {
         addTexts();
         addMachine(options.bonuses);
-        onclose = [this, then = options.onclose] {
-            payOut();
+        onclose = [this, then = options.onclose, owed = options.owed] {
+            payOut(owed);
             call(then);
         };
     }
@@ -87,10 +87,10 @@ private:
         flourish(ui_, button_, *this, [this] { button_.setText(ui_.LOC("menu.claim")); });
     }
 
-    void payOut() {
+    void payOut(Owed owed) {
         for (Reel* reel : reels_) {
             reel->silence();
-            flyAndCredit(shell_, reel->kind, reel->amount, content.localToContent({reel->x, machineY}));
+            flyAndCredit(shell_, owed, reel->kind, reel->amount, content.localToContent({reel->x, machineY}));
         }
     }
 

@@ -7,6 +7,7 @@ namespace tilepop {
 
 struct SlotWndOptions {
     Amounts bonuses;  ///< A reel for each kind; three fit the machine.
+    Owed owed;        ///< The ledger's entry that holds them.
     std::optional<Vec2> position;
     Image* fade = nullptr;
     OpeningStyle style = OpeningStyle::pop;

@@ -67,11 +67,13 @@ void Data::commitName() {
     const auto known = srv().session() ? srv().session()->name : std::nullopt;
     if (!name || name == known) return;
 
-    qapi("setName", {{"name", *name}}, *this, [this, known](const Reply& reply) {
-        // A login stores the server's old name right after sending the new one. Left at that, the two names would
-        // trade places at every login.
+    // Until the server has answered, the login's older name must not take the chosen one's place; should the server
+    // refuse, the next login tries again.
+    nameSent_ = *name;
+    qapi("setName", {{"name", *name}}, *this, [this, sent = *name](const Reply& reply) {
+        nameSent_.reset();
         const auto accepted = reply["name"].text();
-        if (!reply.error() && accepted && local_.find(ulocal::name) == known) local_.set(ulocal::name, *accepted);
+        if (!reply.error() && accepted && local_.find(ulocal::name) == sent) local_.set(ulocal::name, *accepted);
     });
 }
 

@@ -42,7 +42,7 @@ void Data::onLogin(bool loggedIn) {
 }
 
 void Data::keepProfile(const umbo::Session& session) {
-    if (session.name) local_.set(ulocal::name, *session.name);
+    if (session.name && !nameSent_) local_.set(ulocal::name, *session.name);
     if (session.picture) local_.set(ulocal::picture, *session.picture);
     local_.save();
 }

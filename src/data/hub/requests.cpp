@@ -41,6 +41,26 @@ void Data::qapi(std::string method, Params params, const Owner& owner, OnReply c
     if (cnt() == 0) qnext();
 }
 
+void Data::qapiKept(std::string method, Params params, const Owner& owner, OnReply callback) {
+    const umbo::Value outbox = local_.value("outbox");
+    int key = 1;
+    while (outbox[std::to_string(key)].exists()) ++key;
+    local_.set("outbox", umbo::assign(outbox, {{std::to_string(key), Params{{"method", method}, {"params", params}}}}));
+    local_.save();
+    queueKept(std::to_string(key), method, params, owner, std::move(callback));
+}
+
+void Data::queueKept(const std::string& key, const std::string& method, const Params& params, const Owner& owner,
+                     OnReply callback) {
+    // Answered or dropped, it has left the game's hands as any queued request does.
+    qapi(method, params, *this,
+         [this, key, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+             local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
+             local_.save();
+             if (caller.alive()) call(callback, reply);
+         });
+}
+
 bool Data::qnext() {
     if (!connected() || queue_.empty()) return false;
 

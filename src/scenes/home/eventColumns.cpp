@@ -107,7 +107,10 @@ void EventColumns::openTimeBox(EventIcon& icon) {
     TimeBox& timeBox = shell_.data.timeBox;
     const EpochSeconds now = shell_.data.now();
     if (!timeBox.progress(now).value_or(TimeBox::Progress{}).ready) return;
-    if (const auto reward = timeBox.claim()) createSlotWindow(shell_, shell_.engine.stage, {.bonuses = reward->flat()});
+    if (const auto reward = timeBox.claim()) {
+        const Amounts bonuses = reward->flat();
+        createSlotWindow(shell_, shell_.engine.stage, {.bonuses = bonuses, .owed = shell_.data.ledger.owe(bonuses)});
+    }
     showTimeBox(icon, now);
 }
 

@@ -1,0 +1,266 @@
+#include "data/ledger.hpp"
+
+#include "data/data.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace tilepop {
+namespace {
+
+using umbo::Params;
+using umbo::Value;
+
+constexpr const char* recordName = "ledger";
+
+const char* stepName(int step) {
+    static constexpr std::array<const char*, 4> names{"finish", "stars", "advance", "power"};
+    return names.at(static_cast<std::size_t>(step));
+}
+
+std::string levelMark(int id) {
+    return "level" + std::to_string(id) + ":power";
+}
+
+std::string goodsMark(const std::string& id, const std::string& kind) {
+    return "owed" + id + ":" + kind;
+}
+
+/// The id of the entry that a mark belongs to, with its prefix.
+std::string markOwner(const std::string& mark) {
+    return mark.substr(0, mark.find(':'));
+}
+
+Value resultValue(int id, const Ledger::Result& result, bool online) {
+    const LevelRecord& level = result.level;
+    return Params{{"id", id},         {"v", level.v},          {"max", level.max},      {"loc", level.loc},
+                  {"i", level.i},     {"score", result.score}, {"stars", result.stars}, {"stats", result.stats},
+                  {"online", online}, {"done", Params{}}};
+}
+
+}  // namespace
+
+Value Ledger::record() const {
+    return data_.misc().value(recordName);
+}
+
+void Ledger::store(const Params& members) {
+    data_.misc().set(recordName, umbo::assign(record(), members));
+}
+
+int Ledger::nextId() {
+    const int id = std::max(record()["next"].integer().value_or(1), 1);
+    store({{"next", id + 1}});
+    return id;
+}
+
+std::optional<Ledger::Result> Ledger::open() const {
+    const JsonView level = record()["level"];
+    if (!level.isObject()) return std::nullopt;
+    return Result{.level = {.v = level["v"].integer().value_or(0),
+                            .max = level["max"].integer().value_or(0),
+                            .loc = level["loc"].integer().value_or(0),
+                            .i = level["i"].integer().value_or(0)},
+                  .score = level["score"].integer().value_or(0),
+                  .stars = level["stars"].integer().value_or(0),
+                  .stats = readAmounts(level["stats"])};
+}
+
+bool Ledger::done(Step step) const {
+    return record()["level"]["done"][stepName(static_cast<int>(step))].flag().value_or(false);
+}
+
+void Ledger::markDone(Step step) {
+    const Value level = record()["level"];
+    const Value steps = umbo::assign(level["done"], {{stepName(static_cast<int>(step)), true}});
+    store({{"level", umbo::assign(level, {{"done", steps}})}});
+}
+
+void Ledger::close() {
+    store({{"level", Value{}}});
+    data_.misc().save();
+}
+
+// A level.
+
+int Ledger::decide(const Result& result) {
+    settleLevel();
+    const Storage::Hold hold{data_.misc()};
+    const int id = nextId();
+    store({{"level", resultValue(id, result, data_.connected())}});
+    data_.misc().save();
+    return id;
+}
+
+void Ledger::revise(int decision, const Result& result) {
+    const Value level = record()["level"];
+    if (level["id"].integer() != decision || done(Step::finish)) return;
+    store(
+        {{"level", umbo::assign(level, {{"score", result.score}, {"stars", result.stars}, {"stats", result.stats}})}});
+    data_.misc().save();
+}
+
+void Ledger::finish(const Result& result) {
+    if (!open()) return finishLevel(result, std::nullopt);
+    if (done(Step::finish)) return;
+    const Storage::Hold hold{data_.misc()};
+    finishLevel(result, std::nullopt);
+    if (result.stars == 0) close();
+}
+
+void Ledger::finishLevel(const Result& result, std::optional<bool> online) {
+    const Storage::Hold hold{data_.misc()};
+    data_.game.finish(result.level, result.score, result.stars, result.stats, online);
+    if (open()) markDone(Step::finish);
+    data_.misc().save();
+}
+
+void Ledger::fillStarBox(int stars) {
+    if (open() && done(Step::stars)) return;
+    const Storage::Hold hold{data_.misc()};
+    data_.starBox.inc(stars);
+    if (open()) markDone(Step::stars);
+    data_.misc().save();
+}
+
+void Ledger::advance(const LevelRecord& won) {
+    if (open() && done(Step::advance)) return;
+    const Storage::Hold local{data_.misc()};
+    const Storage::Hold player{data_.data()};
+    data_.game.advance(won);
+    if (open()) markDone(Step::advance);
+    data_.save();
+}
+
+void Ledger::stepPowerBar(bool grows) {
+    const JsonView level = record()["level"];
+    const std::optional<int> id = level["id"].integer();
+    Storage& player = data_.data();
+    if (!id || !player.marked(levelMark(*id))) {
+        if (grows) data_.set(udata::power, std::clamp(data_.get(udata::power) + 1, 0, udata::powerSteps));
+        if (id) player.mark(levelMark(*id));
+        player.save();
+    }
+    // Should the player's data not have reached its file, the start after a kill must still see the level open.
+    if (id && player.isSaved()) close();
+}
+
+void Ledger::settleLevel() {
+    const std::optional<Result> result = open();
+    if (!result) return;
+
+    // The player's data is saved step by step: its changes are marked or are the same when made again.
+    const Storage::Hold local{data_.misc()};
+    if (!done(Step::finish)) finishLevel(*result, record()["level"]["online"].flag().value_or(false));
+    if (result->stars > 0) {
+        fillStarBox(result->stars);
+        advance(result->level);
+        stepPowerBar(result->level.v >= data_.game.config().powerbarLevel);
+    } else {
+        data_.set(udata::power, 0);
+        close();
+    }
+    data_.misc().set(ulocal::power_bar_status, 0);
+    data_.save();
+}
+
+// Goods.
+
+bool Ledger::keptLocally(const std::string& kind) const {
+    const auto& boosters = data_.powerups.config();
+    return kind == "heart" || kind == "chest" || (boosters && boosters->contains(kind));
+}
+
+Owed Ledger::owe(const Amounts& goods, Owed chest) {
+    const Storage::Hold hold{data_.misc()};
+    Params entries = umbo::toParams(record()["goods"]);
+    if (chest.id != 0) {
+        const std::string opened = std::to_string(chest.id);
+        if (const auto found = entries.find(opened); found != entries.end()) {
+            Amounts rest = readAmounts(found->second);
+            rest.erase("chest");
+            entries[opened] = rest.empty() ? Value{} : Value{rest};
+        }
+    }
+    Owed owed;
+    if (const Amounts kept = nonZero(goods); !kept.empty()) {
+        owed.id = nextId();
+        entries[std::to_string(owed.id)] = kept;
+    }
+    store({{"goods", entries}});
+    data_.misc().save();
+    return owed;
+}
+
+Amounts Ledger::owing(Owed owed) const {
+    return readAmounts(record()["goods"][std::to_string(owed.id)]);
+}
+
+void Ledger::pay(Owed owed, const std::string& kind, int amount) {
+    const Amounts held = owing(owed);
+    if (owed.id == 0 || !held.contains(kind)) {
+        data_.reward({{kind, amount}});
+        data_.save();
+        return;
+    }
+    payOne(std::to_string(owed.id), kind, held.at(kind));
+}
+
+void Ledger::payOne(const std::string& id, const std::string& kind, int amount) {
+    if (kind == "chest") {
+        // Nobody opened it: its goods are drawn and credited without a window.
+        const Owed drawn = owe(data_.chest.claim(amount).value_or(RewardMap{}).flat(), {std::stoi(id)});
+        if (drawn.id != 0) settleGoods(std::to_string(drawn.id));
+        return;
+    }
+
+    const Storage::Hold local{data_.misc()};
+    Storage& player = data_.data();
+    if (keptLocally(kind)) {
+        data_.reward({{kind, amount}});
+    } else if (const std::string mark = goodsMark(id, kind); !player.marked(mark)) {
+        data_.reward({{kind, amount}});
+        player.mark(mark);
+        player.save();
+    }
+    if (!keptLocally(kind) && !player.isSaved()) return;  // The next save of the player's data will do.
+
+    Amounts rest = readAmounts(record()["goods"][id]);
+    rest.erase(kind);
+    store({{"goods", umbo::assign(record()["goods"], {{id, rest.empty() ? Value{} : Value{rest}}})}});
+    data_.misc().save();
+}
+
+void Ledger::payAll(Owed owed) {
+    if (owed.id != 0) settleGoods(std::to_string(owed.id));
+}
+
+void Ledger::settleGoods(const std::string& id) {
+    for (const auto& [kind, amount] : readAmounts(record()["goods"][id])) payOne(id, kind, amount);
+}
+
+void Ledger::settle() {
+    settleLevel();
+    for (const auto& [id, goods] : umbo::toParams(record()["goods"])) settleGoods(id);
+    prune();
+}
+
+/// Forgets the marks of entries that are gone, once the local record's file no longer has them either.
+void Ledger::prune() {
+    if (!data_.misc().isSaved()) return;
+    Storage& player = data_.data();
+    const JsonView goods = record()["goods"];
+    const std::optional<int> level = record()["level"]["id"].integer();
+    std::vector<std::string> stale;
+    for (const std::string& mark : player.marks()) {
+        const std::string owner = markOwner(mark);
+        const bool live = owner.starts_with("owed") ? goods[owner.substr(4)].isObject()
+                                                    : level && owner == "level" + std::to_string(*level);
+        if (!live) stale.push_back(mark);
+    }
+    if (stale.empty()) return;
+    for (const std::string& mark : stale) player.unmark(mark);
+    player.save();
+}
+
+}  // namespace tilepop

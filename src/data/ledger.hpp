@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/game.hpp"
+#include "data/goods.hpp"
+
+namespace tilepop {
+
+class Data;
+
+/// What a kill or a quit must not lose: a decided level until the home page has turned it into progress, and goods
+/// that were drawn or granted until they have landed in their counters. The windows and flights show them as before,
+/// at their own pace; the ledger only makes sure that each of their effects happens, once.
+///
+/// It is written to the local record before the first effect. Each effect is saved together with the note that it
+/// happened, in the same file: the local record for the level's accounts, the star box, hearts and boosters, and
+/// marks in the player's data for the level's win streak and the goods kept there. So a kill between any two saves
+/// leaves files from which `settle` does exactly what is left.
+class Ledger {
+public:
+    /// A won (stars above 0) or lost level.
+    struct Result {
+        LevelRecord level;
+        int score = 0;
+        int stars = 0;
+        Amounts stats;
+    };
+
+    explicit Ledger(Data& data) : data_{data} {}
+
+    // A level, in the order in which the game turns its result into progress.
+
+    /// The level is decided. An older result that is still open is settled first. Returns what `revise` takes.
+    int decide(const Result& result);
+    /// The final score and stars, once the bonus time has added to them.
+    void revise(int decision, const Result& result);
+    /// Reports the level (statistics, the heart of a win, the server) and, for a loss, closes it.
+    void finish(const Result& result);
+    /// The stars of the win reach the star box.
+    void fillStarBox(int stars);
+    /// The stored level moves on after a win.
+    void advance(const LevelRecord& won);
+    /// The win streak grows by one, or with `grows` false stays, and the level is done.
+    void stepPowerBar(bool grows);
+
+    // Goods.
+
+    /// Keeps goods, booster ids or "gold", "heart" and "chest" (whose amount is the chest's id), until they are paid.
+    /// Goods drawn from a chest that another entry owes pay that chest in the same save. Saves.
+    Owed owe(const Amounts& goods, Owed chest = {});
+    /// Credits one kind of an entry, once, and saves; the entry is gone with its last kind. Without an entry, or for a
+    /// kind that it does not hold, `amount` is credited as it stands.
+    void pay(Owed owed, const std::string& kind, int amount);
+    /// Credits at once whatever an entry still holds: for goods that nobody is there to show.
+    void payAll(Owed owed);
+    /// What an entry still holds.
+    Amounts owing(Owed owed) const;
+
+    /// Does at once whatever is left: at start, and before the game ends.
+    void settle();
+
+private:
+    enum class Step { finish, stars, advance, power };
+
+    umbo::Value record() const;
+    void store(const umbo::Params& members);
+    std::optional<Result> open() const;
+    bool done(Step step) const;
+    void markDone(Step step);
+    void close();
+    int nextId();
+
+    void finishLevel(const Result& result, std::optional<bool> online);
+    void settleLevel();
+    void settleGoods(const std::string& id);
+    void payOne(const std::string& id, const std::string& kind, int amount);
+    bool keptLocally(const std::string& kind) const;
+    void prune();
+
+    Data& data_;
+};
+
+}  // namespace tilepop
