@@ -1,0 +1,562 @@
+// The game's process is killed at every instant that matters, from a level's winning move to the home page and from
+// each reward's draw to its arrival, and started again from its files: what it then holds must be what the whole run
+// would have left, or what it held before the run, as the table says for that moment.
+
+#include "temporaryFolder.hpp"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <thread>
+
+namespace tilepop {
+namespace {
+
+using Json = nlohmann::json;
+using Files = std::map<std::string, std::string>;
+
+constexpr long startTime = 1'700'000'000;
+/// After any run, and before the heart spent in it has come back: a restart finds the hearts that the run left.
+constexpr long restartTime = startTime + 300;
+constexpr const char* oneFrame = "wait 16";
+constexpr int framesInAMinute = 3600;
+
+/// The game's process on a documents folder, which answers a line of JSON to each command. Killed unless ended.
+class Drive {
+public:
+    Drive(const std::string& folder, long now) {
+        std::array<int, 2> input{};
+        std::array<int, 2> output{};
+        if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
+            throw std::runtime_error{"pipe"};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> words{TILEPOP_DRIVE_PROGRAM, "--data", folder, "--now", std::to_string(now)};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        const int failure = posix_spawn(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        close(output[1]);
+        commands_ = fdopen(input[1], "w");
+        answers_ = fdopen(output[0], "r");
+        if (failure != 0) throw std::system_error{failure, std::generic_category(), TILEPOP_DRIVE_PROGRAM};
+    }
+
+    Drive(const Drive&) = delete;
+    Drive& operator=(const Drive&) = delete;
+
+    ~Drive() {
+        if (process_ != 0) kill();
+        if (commands_) std::fclose(commands_);
+        std::fclose(answers_);
+    }
+
+    Json operator()(const std::string& command) {
+        std::fputs((command + "\n").c_str(), commands_);
+        std::fflush(commands_);
+        char* line = nullptr;
+        std::size_t size = 0;
+        const ssize_t length = getline(&line, &size, answers_);
+        const std::string answer = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : "";
+        std::free(line);  // NOLINT(cppcoreguidelines-no-malloc): getline allocates with malloc
+        if (answer.empty()) throw std::runtime_error{"the game ended on \"" + command + "\""};
+        return Json::parse(answer);
+    }
+
+    /// A visible text equal to `name`, or picture whose path ends in it.
+    bool sees(const std::string& name) {
+        Json screen = (*this)("screen");
+        return std::ranges::any_of(screen["texts"], [&](const Json& text) { return text["text"] == name; }) ||
+               std::ranges::any_of(screen["images"],
+                                   [&](const Json& image) { return image["path"].get<std::string>().ends_with(name); });
+    }
+
+    /// As a phone does to a game in the background.
+    void kill() {
+        ::kill(process_, SIGKILL);
+        reap();
+    }
+
+    /// Ends the input, on which the game suspends and ends as it does when it is closed.
+    void end() {
+        std::fclose(std::exchange(commands_, nullptr));
+        reap();
+    }
+
+private:
+    void reap() { waitpid(std::exchange(process_, 0), nullptr, 0); }
+
+    pid_t process_ = 0;
+    std::FILE* commands_ = nullptr;
+    std::FILE* answers_ = nullptr;
+};
+
+Files filesIn(const std::string& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
+        std::ifstream stream{entry.path()};
+        files[entry.path().filename()] = {std::istreambuf_iterator<char>{stream}, {}};
+    }
+    return files;
+}
+
+void write(const std::string& folder, const Files& files) {
+    for (const auto& [name, content] : files) std::ofstream{folder + "/" + name} << content;
+}
+
+/// What a player owns, as the save files hold it.
+struct Ledger {
+    int level = 0;
+    int stars = 0;       ///< Earned in all.
+    int starsTaken = 0;  ///< Of those, the ones that were in the star box when it was last emptied.
+    int hearts = 0;
+    int gold = 0;
+    int power = 0;
+    std::map<std::string, int> boosters;
+    bool timeBoxOpen = false;  ///< It began to fill long before the run.
+
+    bool operator==(const Ledger&) const = default;
+
+    static Ledger read(const Files& files) {
+        const auto document = [&files](const std::string& name) {
+            const auto found = files.find(name + ".orv");
+            return found == files.end() ? Json::object() : Json::parse(found->second);
+        };
+        const Json progress = document("udata");
+        const auto counted = [&progress](const std::string& key, int fallback) {
+            const Json::json_pointer set{"/set/" + key};
+            const Json::json_pointer inc{"/inc/" + key};
+            return (progress.contains(set) ? progress[set].get<int>() : fallback) +
+                   (progress.contains(inc) ? progress[inc].get<int>() : 0);
+        };
+        const Json device = document("ulocal");
+        const auto local = [&device](const char* path) {
+            const Json::json_pointer pointer{path};
+            return device.contains(pointer) ? device[pointer].get<long>() : 0L;
+        };
+        Ledger ledger{.level = counted("level", 1),
+                      .stars = static_cast<int>(local("/starbox/v")),
+                      .starsTaken = static_cast<int>(local("/starbox/x")),
+                      .hearts = static_cast<int>(local("/hearts/v")),
+                      .gold = counted("gold", 0),
+                      .power = counted("power", 0),
+                      .timeBoxOpen = local("/timebox/last") < startTime};
+        const Json boosters = device.value(Json::json_pointer{"/powerups/values"}, Json::object());
+        for (const auto& [kind, count] : boosters.items()) {
+            if (count != 0) ledger.boosters[kind] = count;
+        }
+        return ledger;
+    }
+};
+
+std::ostream& operator<<(std::ostream& stream, const Ledger& ledger) {
+    return stream << fmt::format(
+               "level {}, stars {} of which {} taken, hearts {}, gold {}, power {}, boosters {}, time box {}",
+               ledger.level, ledger.stars, ledger.starsTaken, ledger.hearts, ledger.gold, ledger.power, ledger.boosters,
+               ledger.timeBoxOpen ? "open" : "shut");
+}
+
+/// One command of a run, and where it left the game.
+struct Step {
+    std::string command;
+    std::string moment;
+    int stars = 0;  ///< In a level: its stars so far.
+    Files files;
+};
+
+/// Plays a run and keeps each of its steps. A step is one command that moves the game on, mostly one frame.
+class Run {
+public:
+    std::vector<Step> steps;
+
+    Run(Drive& drive, std::string folder) : drive_{drive}, folder_{std::move(folder)} {}
+
+    Json act(const std::string& command) {
+        Json answer = drive_(command);
+        EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
+        const Json board = drive_("board");
+        steps.push_back({command, moment_, board.value("stars", 0), filesIn(folder_)});
+        return answer;
+    }
+
+    Json look(const std::string& command) { return drive_(command); }
+    bool sees(const std::string& text) { return drive_.sees(text); }
+
+    /// From the last step on.
+    void now(const std::string& moment) { steps.back().moment = moment_ = moment; }
+    /// From the next step on.
+    void next(const std::string& moment) { moment_ = moment; }
+
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) act(oneFrame);
+    }
+
+    /// Runs frames until the text shows, and then while a window comes to rest.
+    void waitFor(const std::string& text) {
+        for (int frame = 0; !sees(text); ++frame) {
+            if (frame == framesInAMinute) throw std::runtime_error{"\"" + text + "\" does not show"};
+            act(oneFrame);
+        }
+        frames(60);
+    }
+
+    /// Waits for it and taps it; that tap, with what follows, is in `moment` when there is one.
+    void choose(const std::string& name, const std::string& moment = {}) {
+        waitFor(name);
+        if (!moment.empty()) next(moment);
+        act("click " + name);
+    }
+
+private:
+    Drive& drive_;
+    std::string folder_;
+    std::string moment_;
+};
+
+/// A cell of the largest group of cubes that a level's goals want, or, when `losing`, that they do not.
+std::string pickGroup(const Json& board, bool losing) {
+    std::map<std::pair<int, int>, int> colours;
+    for (const Json& cell : board["cells"]) {
+        if (cell.value("kind", "") == "basic" && cell["addons"].empty()) colours[{cell["x"], cell["y"]}] = cell["type"];
+    }
+    std::set<std::pair<int, int>> seen;
+    std::tuple<bool, std::size_t, std::pair<int, int>> best{};
+    for (const auto& [start, colour] : colours) {
+        if (!seen.insert(start).second) continue;
+        std::vector<std::pair<int, int>> group{start};
+        for (std::size_t next = 0; next < group.size(); ++next) {
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const std::pair neighbour{group[next].first + dx, group[next].second + dy};
+                const auto found = colours.find(neighbour);
+                if (found != colours.end() && found->second == colour && seen.insert(neighbour).second) {
+                    group.push_back(neighbour);
+                }
+            }
+        }
+        const bool wanted = board["goals"].value(fmt::format("1.{}", colour), 0) > 0;
+        const std::tuple candidate{wanted != losing, group.size(), start};
+        if (group.size() >= 2 && candidate > best) best = candidate;
+    }
+    const auto [x, y] = std::get<2>(best);
+    return fmt::format("cell {} {}", x, y);
+}
+
+/// From the home page into the first level, whose goals want red and green cubes and whose first tap is taught.
+void enterLevel(Run& run) {
+    run.choose("Level 1");
+    run.choose("Play", "playing");
+    run.choose("Goals");
+    run.frames(60);
+    run.act("cell 4 3");
+}
+
+/// Makes moves until the level is over, one frame at a time while the board is busy.
+void playLevel(Run& run, bool losing) {
+    for (;;) {
+        Json board = run.look("board");
+        if (board["won"]) run.now("bonus time");
+        if (board["over"]) return;
+        run.act(board["blocked"] || board["waiting"] ? oneFrame : pickGroup(board, losing));
+    }
+}
+
+void winLevel(Run& run) {
+    enterLevel(run);
+    playLevel(run, false);
+    while (!run.sees("Continue")) {
+        run.act(oneFrame);
+        if (run.look("board")["won"]) run.now("bonus time");
+    }
+    run.now("result");
+    run.frames(120);
+    run.next("going home");
+    run.act("click Continue");
+    run.waitFor("Level 2");
+    run.now("home");
+    run.frames(120);
+}
+
+void loseLevel(Run& run) {
+    enterLevel(run);
+    playLevel(run, true);
+    run.now("offers");
+    run.choose("close-btn.png");
+    run.choose("close-btn.png");
+    run.waitFor("Level failed");
+    run.now("result");
+    run.choose("close-btn.png", "home");
+    run.frames(180);
+}
+
+void claimStarBox(Run& run) {
+    run.choose("CLAIM", "window");
+    run.choose("Open", "opened");
+    run.choose("Claim", "claimed");
+    run.frames(300);
+    run.now("landed");
+    run.frames(60);
+}
+
+void spinTimeBox(Run& run) {
+    run.choose("Claim!", "spinning");
+    while (!run.sees("Claim")) {
+        if (run.sees("Spin")) run.act("click Spin");
+        run.frames(60);
+    }
+    run.choose("Claim", "claimed");
+    run.frames(300);
+    run.now("landed");
+    run.frames(60);
+}
+
+void buyPack(Run& run) {
+    run.choose("icon-shop.png");
+    run.choose("buy-btn.png");
+    while (!run.sees("It's yours.")) run.act(oneFrame);
+    run.now("bought");
+    run.frames(300);
+}
+
+/// The packaged configuration, with the win streak from the first level on.
+std::string streakFromTheStart() {
+    std::ifstream stream{TILEPOP_SOURCE_DIR "/streamingAssets/config.json"};
+    Json config = Json::parse(stream);
+    config["game"]["powerbar"]["l"] = 0;
+    return Json{{"config", {{"v", 1}, {"data", config}}}}.dump();
+}
+
+struct Scenario {
+    std::string name;
+    std::function<void(Run&)> play;
+    Files prepared;
+};
+
+const std::vector<Scenario> scenarios{
+    {"won", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
+    {"lost", loseLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
+    {"star box", claimStarBox, {{"ulocal.orv", R"({"starbox": {"v": 20, "x": 0}})"}}},
+    {"time box", spinTimeBox, {{"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}}})", startTime - 86400)}}},
+    {"purchase", buyPack, {}},
+};
+
+enum class Outcome {
+    nothing,  ///< As before the run.
+    spent,    ///< A level left in the middle or lost: its heart is gone, the streak ends.
+    soFar,    ///< The whole run's, with the stars that the level had reached.
+    whole,    ///< As the whole run left it.
+};
+
+/// What a restart must find after a kill in each moment of each run; `quits` also tries two presses of the back key.
+struct Row {
+    std::string scenario;
+    std::string moment;
+    Outcome outcome;
+    bool quits = false;
+};
+
+const std::vector<Row> table{
+    {"won", "home page", Outcome::nothing},
+    {"won", "playing", Outcome::spent},
+    {"won", "bonus time", Outcome::soFar},
+    {"won", "result", Outcome::whole},
+    {"won", "going home", Outcome::whole},
+    {"won", "home", Outcome::whole},
+    {"lost", "home page", Outcome::nothing},
+    {"lost", "playing", Outcome::spent},
+    {"lost", "offers", Outcome::spent},
+    {"lost", "result", Outcome::spent},
+    {"lost", "home", Outcome::spent},
+    {"star box", "home page", Outcome::nothing},
+    {"star box", "window", Outcome::nothing, true},
+    {"star box", "opened", Outcome::whole, true},
+    {"star box", "claimed", Outcome::whole, true},
+    {"star box", "landed", Outcome::whole},
+    {"time box", "home page", Outcome::nothing},
+    {"time box", "spinning", Outcome::whole, true},
+    {"time box", "claimed", Outcome::whole, true},
+    {"time box", "landed", Outcome::whole},
+    {"purchase", "home page", Outcome::nothing},
+    {"purchase", "bought", Outcome::whole},
+};
+
+const Row& rowOf(const std::string& scenario, const std::string& moment) {
+    const auto found =
+        std::ranges::find_if(table, [&](const Row& row) { return row.scenario == scenario && row.moment == moment; });
+    if (found == table.end()) throw std::runtime_error{"the table lacks " + scenario + ", " + moment};
+    return *found;
+}
+
+/// Starts the game on the files, lets it settle on the home page, closes it and reads what it kept.
+Ledger restartedLedger(const std::string& folder) {
+    Drive drive{folder, restartTime};
+    drive("wait 10000");
+    drive.end();
+    return Ledger::read(filesIn(folder));
+}
+
+struct Recording {
+    std::vector<Step> steps;
+    Ledger before;
+    Ledger after;
+};
+
+Recording record(const Scenario& scenario) {
+    const TemporaryFolder folder;
+    write(folder.path(), scenario.prepared);
+    Recording recording;
+    {
+        Drive drive{folder.path(), startTime};
+        Run run{drive, folder.path()};
+        run.next("home page");
+        run.act("wait 3000");
+        scenario.play(run);
+        drive.end();
+        recording.steps = std::move(run.steps);
+    }
+    recording.after = restartedLedger(folder.path());
+    const TemporaryFolder start;
+    write(start.path(), recording.steps.front().files);
+    recording.before = restartedLedger(start.path());
+    return recording;
+}
+
+/// The steps that stand for all: a kill leaves the files as they are, so within a stretch of steps that leave the same
+/// files in the same moment with the same stars, every kill is alike. The first and the last of each stretch.
+std::vector<std::size_t> instants(const std::vector<Step>& steps) {
+    std::vector<std::size_t> chosen;
+    const auto same = [](const Step& a, const Step& b) {
+        return a.files == b.files && a.moment == b.moment && a.stars == b.stars;
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const bool first = step == 0 || !same(steps[step - 1], steps[step]);
+        const bool last = step + 1 == steps.size() || !same(steps[step], steps[step + 1]);
+        if (first || last) chosen.push_back(step);
+    }
+    return chosen;
+}
+
+Ledger expected(Outcome outcome, const Recording& recording, const Step& step) {
+    Ledger ledger = outcome == Outcome::nothing || outcome == Outcome::spent ? recording.before : recording.after;
+    if (outcome == Outcome::spent) {
+        ledger.hearts -= 1;
+        ledger.power = 0;
+    }
+    if (outcome == Outcome::soFar) ledger.stars = recording.before.stars + step.stars;
+    return ledger;
+}
+
+/// Plays the run again up to the step, ends it there by a kill or by the back key, and restarts it. Empty when the
+/// restart finds what the table says.
+std::string interrupt(const Scenario& scenario, const Recording& recording, std::size_t at, bool quit) {
+    const Step& step = recording.steps[at];
+    const std::string where = fmt::format("{}, step {} ({}, after \"{}\"), {}: ", scenario.name, at, step.moment,
+                                          step.command, quit ? "quit by the back key" : "killed");
+    const TemporaryFolder folder;
+    write(folder.path(), scenario.prepared);
+    {
+        Drive drive{folder.path(), startTime};
+        for (std::size_t done = 0; done <= at; ++done) drive(recording.steps[done].command);
+        if (filesIn(folder.path()) != step.files) return where + "the run went another way";
+        if (quit) {
+            // A window that takes the key closes first; then the quit text shows, and the next press quits.
+            constexpr int mostPresses = 4;
+            for (int press = 0; press < mostPresses && !drive("key back").contains("exited"); ++press) drive(oneFrame);
+            if (!drive(oneFrame).contains("exited")) return where + "the back key does not end the game";
+            drive.end();
+        } else {
+            drive.kill();
+        }
+    }
+    const Ledger found = restartedLedger(folder.path());
+    const Ledger wanted = expected(rowOf(scenario.name, step.moment).outcome, recording, step);
+    if (found == wanted) return "";
+    std::ostringstream report;
+    report << where << "\n    found  " << found << "\n    wanted " << wanted;
+    return report.str();
+}
+
+/// Runs the jobs on a few threads, since each mostly waits for its process, and fails for those that throw.
+void runAll(const std::vector<std::function<void()>>& jobs) {
+    constexpr int workers = 4;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::string> thrown(jobs.size());
+    {
+        std::vector<std::jthread> threads;
+        for (int worker = 0; worker < workers; ++worker) {
+            threads.emplace_back([&] {
+                for (std::size_t job = next++; job < jobs.size(); job = next++) try {
+                        jobs[job]();
+                    } catch (const std::exception& error) {
+                        thrown[job] = error.what();
+                    }
+            });
+        }
+    }
+    for (const std::string& error : thrown) EXPECT_EQ(error, "");
+}
+
+TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
+#ifndef __OPTIMIZE__
+    GTEST_SKIP() << "thousands of frames in a few hundred processes take too long unoptimised";
+#endif
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<Recording> recordings(scenarios.size());
+    std::vector<std::function<void()>> recordingJobs;
+    for (std::size_t scenario = 0; scenario < scenarios.size(); ++scenario) {
+        recordingJobs.emplace_back([&, scenario] { recordings[scenario] = record(scenarios[scenario]); });
+    }
+    runAll(recordingJobs);
+
+    struct Interruption {
+        std::size_t scenario;
+        std::size_t step;
+        bool quit;
+    };
+    std::vector<Interruption> interruptions;
+    std::set<std::pair<std::string, std::string>> visited;
+    for (std::size_t scenario = 0; scenario < scenarios.size(); ++scenario) {
+        const Recording& recording = recordings[scenario];
+        EXPECT_NE(recording.after, recording.before) << scenarios[scenario].name << " changes nothing";
+        for (const std::size_t step : instants(recording.steps)) {
+            const Row& row = rowOf(scenarios[scenario].name, recording.steps[step].moment);
+            visited.emplace(row.scenario, row.moment);
+            interruptions.push_back({scenario, step, false});
+            if (row.quits) interruptions.push_back({scenario, step, true});
+        }
+    }
+    for (const Row& row : table) EXPECT_TRUE(visited.contains({row.scenario, row.moment})) << row.moment;
+
+    std::vector<std::string> faults(interruptions.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t job = 0; job < interruptions.size(); ++job) {
+        jobs.emplace_back([&, job] {
+            const Interruption& one = interruptions[job];
+            faults[job] = interrupt(scenarios[one.scenario], recordings[one.scenario], one.step, one.quit);
+        });
+    }
+    runAll(jobs);
+    for (const std::string& fault : faults) {
+        if (!fault.empty()) ADD_FAILURE() << fault;
+    }
+}
+
+}  // namespace
+}  // namespace tilepop
