@@ -57,10 +57,15 @@ LevelEnd::LevelEnd(Shell& shell, Board& board, const LevelRecord& plevel, StartL
 }
 
 void LevelEnd::decide() {
-    const Board& board = board_;
-    const bool won = board.ending.isGameWon();
-    const int stars = won ? std::max(1, board.tasks.getStarsCount()) : 0;
-    decision_ = shell_.data.ledger.decide({plevel_, board.tasks.score(), stars, board.stats()});
+    decision_ = shell_.data.ledger.decide(standing());
+    // The bonus time may earn more.
+    board_.tasks.onStar = guard([this] { shell_.data.ledger.revise(decision_, standing()); });
+}
+
+Ledger::Result LevelEnd::standing() const {
+    const bool won = board_.ending.isGameWon();
+    const int stars = won ? std::max(1, board_.tasks.getStarsCount()) : 0;
+    return {plevel_, board_.tasks.score(), stars, board_.stats()};
 }
 
 void LevelEnd::offerMoves() {

@@ -3,6 +3,7 @@
 #include "core/gameplay/board/ending.hpp"
 #include "core/windows/levelWnd.hpp"
 #include "core/windows/smallWnd.hpp"
+#include "data/ledger.hpp"
 
 namespace tilepop {
 
@@ -19,6 +20,8 @@ public:
     void decide();
 
 private:
+    /// The result as it stands.
+    Ledger::Result standing() const;
     void offerMoves();
     void offer(Offer type, std::string_view sound, Image* fade);
     void onOfferClosed(Offer type, const OfferResult& result, Image& fade);

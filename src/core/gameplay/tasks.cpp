@@ -124,8 +124,10 @@ Vec2 Tasks::movesPosition() const {
 // The score.
 
 void Tasks::incScore(int points) {
+    const int stars = getStarsCount();
     score_ = cappedSum(score_, points);
     bar_.show(score_);
+    if (getStarsCount() > stars) call(onStar);
 }
 
 int Tasks::getStarsCount() const {

@@ -12,6 +12,8 @@ class ScoreBar;
 class Tasks final : public Group {
 public:
     Handle<Board> board;
+    /// The score has earned one more star.
+    Callback onStar;
 
     explicit Tasks(Ui& ui);
 
