@@ -198,6 +198,52 @@ TEST_F(Web, ADesktopHearsItGoesBackAndOutlivesHidingResizingAndALostContext) {
     EXPECT_THAT(player.errors, IsEmpty());
 }
 
+TEST_F(Web, AnExitRequestEndsTheGameVisiblyAndItsButtonStartsItAgain) {
+    Visitor player{desktop};
+    player.prepare(R"(
+        window.sounds = 0;
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (when) {
+            ++sounds;
+            start.call(this, when);
+        };
+        const Context = AudioContext;
+        window.AudioContext = class extends Context {
+            constructor(options) {
+                super(options);
+                window.audio = this;
+            }
+        };)");
+    player.open(serve());
+    player.pickLink("Cancel");
+    player.pick("Level 1");  // A key does not let the sound start, a click does.
+    player.waitFor("Play");
+    player.waitUntilTrue("window.audio?.state === 'running' && sounds > 0");
+    player.press("Escape", 27);
+    player.waitUntil("the window to close", [&] { return !player.sees("Play"); });
+
+    // The first press on the home page asks to be sure, and the second one, soon after, asks to exit.
+    player.press("Escape", 27);
+    player.waitUntilTrue("probe.look().sights.some((sight) => sight.name.includes('Press again'))");
+    player.press("Escape", 27);
+    player.waitUntilTrue("!ended.hidden && getComputedStyle(cover).opacity === '1'");
+    player.keepPicture("ended");
+    EXPECT_EQ(player.evaluate("[ended.textContent, again.textContent]"), Json({"The game has ended.", "Start again"}));
+    EXPECT_EQ(player.evaluate("audio.state"), "closed");
+    const Json stopped = player.evaluate("[probe.look().time, sounds]");
+    player.evaluate("new Promise((later) => setTimeout(later, 500))");
+    EXPECT_EQ(player.evaluate("[probe.look().time, sounds]"), stopped);
+
+    player.evaluate("window.left = true");
+    player.tap(player.evaluate(
+        "(({ x, y, width, height }) => ({ x: x + width / 2, y: y + height / 2 }))(again.getBoundingClientRect())"));
+    player.waitUntilTrue("!window.left && document.readyState === 'complete'");
+    player.waitFor("Level 1");
+    player.wait(500);
+    EXPECT_EQ(player.evaluate("ended.hidden && cover.classList.contains('lifted')"), true);
+    EXPECT_THAT(player.errors, IsEmpty());
+}
+
 TEST_F(Web, ADenseScreenIsSharpAndLoadsOnlyItsOwnPictures) {
     Visitor player{densePhone};
     player.open(serve());

@@ -34,13 +34,17 @@ void WebHost::start(const EngineOptions& options) {
     app_.emplace(engine, AppOptions{.server = system_.origin()});
     engine.events.send(AppEvent::start);
 
-    forwardInput(browser_, engine, *this);
+    forwardInput(browser_, engine, running_);
     answerProbe(browser_, engine, *this);
-    Bridge{browser_, "system"}.call("listen", Bridge::listener(*this, [this](JsonView stage) { onLifecycle(stage); }));
+    Bridge{browser_, "system"}.call("listen",
+                                    Bridge::listener(running_, [this](JsonView stage) { onLifecycle(stage); }));
     emscripten_set_main_loop_arg([](void* host) { static_cast<WebHost*>(host)->frame(); }, this, 0, false);
 }
 
 void WebHost::frame() try {
+    // Asked for while the last frame ran, or by a touch or key since.
+    if (system_.exitRequested()) return end();
+
     // Sixty frames a second on a faster display too.
     const Millis now = clock_.elapsed();
     if (now + leeway < due_) return;
@@ -56,6 +60,16 @@ void WebHost::onLifecycle(JsonView stage) {
     if (stage.text() == "shown") return engine_->events.send(AppEvent::resume);
     engine_->input.cancelTouches();
     engine_->events.send(stage.text() == "hidden" ? AppEvent::suspend : AppEvent::exit);
+}
+
+void WebHost::end() {
+    emscripten_cancel_main_loop();
+    running_.reset();
+    engine_->input.cancelTouches();
+    engine_->events.send(AppEvent::suspend);
+    engine_->events.send(AppEvent::exit);
+    Bridge{browser_, "speaker"}.call("stop");
+    Bridge{browser_, "notices"}.call("end");
 }
 
 }  // namespace tilepop

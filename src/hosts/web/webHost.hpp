@@ -22,6 +22,8 @@ private:
     void start(const EngineOptions& options);
     void frame();
     void onLifecycle(JsonView stage);
+    /// Stops the game for good and says so on the page, which offers to start it again.
+    void end();
 
     std::unique_ptr<Canvas> canvas_;
     Browser browser_;
@@ -34,6 +36,8 @@ private:
     std::optional<Engine> engine_;
     std::optional<App> app_;
     Millis due_{};
+    /// The page's input and events, which end with the game.
+    Scope running_;
 };
 
 }  // namespace tilepop

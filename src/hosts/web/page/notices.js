@@ -9,6 +9,8 @@ window.notices = (() => {
       notLoaded: "The game could not be loaded. Check your connection and reload the page.",
       crashed: "Something went wrong. Please reload the page.",
       noStorage: "This browser's storage is full or turned off, so your progress may be lost when you leave.",
+      ended: "The game has ended.",
+      again: "Start again",
     },
     ru: {
       noWebGl: "Для игры нужен WebGL, но в этом браузере его нет или он отключён.",
@@ -16,6 +18,8 @@ window.notices = (() => {
       notLoaded: "Не удалось загрузить игру. Проверь соединение и обнови страницу.",
       crashed: "Что-то пошло не так. Пожалуйста, обнови страницу.",
       noStorage: "Хранилище браузера заполнено или отключено: прогресс может пропасть, когда ты закроешь игру.",
+      ended: "Игра окончена.",
+      again: "Начать заново",
     },
   };
   const said = texts[navigator.language.split("-")[0]] ?? texts.en;
@@ -30,6 +34,17 @@ window.notices = (() => {
       element("failure").textContent = said[notice];
       element("bar").hidden = true;
       element("cover").classList.remove("lifted");
+    },
+
+    /** Covers the game that has ended, since a page cannot close itself, and offers to start it again. */
+    end() {
+      element("ended").textContent = said.ended;
+      element("again").textContent = said.again;
+      element("again").addEventListener("click", () => location.reload());
+      for (const id of ["ended", "again"]) element(id).hidden = false;
+      element("bar").hidden = true;
+      element("cover").classList.remove("lifted");
+      element("again").focus();
     },
 
     /** Shows for a while, and only once. */

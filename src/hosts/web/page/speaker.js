@@ -53,5 +53,11 @@ window.speaker = (() => {
       source.connect(context.destination);
       source.start(start);
     },
+
+    /** For good: what is queued is cut off, and no touch wakes the sound again. */
+    stop() {
+      sampleRate = 0;
+      context?.close();
+    },
   };
 })();
