@@ -67,13 +67,15 @@ const std::optional<GameConfig::Starbox>& StarBox::config() const {
     return data_.cfg().starbox;
 }
 
-std::optional<StarBox::Progress> StarBox::progress() const {
+std::optional<StarBox::Progress> StarBox::progress() {
     const auto& box = config();
     if (!box) {
         log_.warning("no config");
         return std::nullopt;
     }
     const StarCount count = StarCount::read(storage());
+    // A count that was lost or reset is saved raised too, so the box stays empty until new stars come.
+    if (storage()["v"].integer().value_or(0) < count.earned) count.store(data_.misc());
     const int stars = count.earned - count.atOpening;
     return Progress{.value = std::min(stars, box->stars), .max = box->stars, .ready = stars >= box->stars};
 }

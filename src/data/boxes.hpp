@@ -31,8 +31,8 @@ public:
     umbo::Value storage() const;
     const std::optional<GameConfig::Starbox>& config() const;
 
-    /// Nothing when no box is configured.
-    std::optional<Progress> progress() const;
+    /// Nothing when no box is configured. A stored count below the last opening is raised to it.
+    std::optional<Progress> progress();
     std::optional<Progress> fireProgress();
     std::optional<Progress> inc(int stars);
     /// Empties the box, full or not; stars beyond its size are not carried over.

@@ -107,6 +107,15 @@ TEST_F(Economy, TheStarBoxCarriesNothingOver) {
     EXPECT_THAT(shown, ElementsAre("19", "20 ready", "0", "20 ready"));
 }
 
+TEST_F(Economy, ALostStarCountIsSavedRaisedToTheLastOpening) {
+    data->misc().set("starbox", umbo::Params{{"v", 7}, {"x", 20}});
+    EXPECT_EQ(data->starBox.progress().value().value, 0);
+    EXPECT_EQ(data->starBox.storage().dump(), R"({"v":20,"x":20})");
+    data->misc().save();
+    restart();
+    EXPECT_EQ(data->starBox.storage().dump(), R"({"v":20,"x":20})");
+}
+
 TEST_F(Economy, TheTimeBoxWaitsFromTheFirstLook) {
     EXPECT_EQ(data->timeBox.progress(100).value().opensAt, 160);
     EXPECT_FALSE(data->timeBox.progress(160).value().ready);
