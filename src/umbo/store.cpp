@@ -85,9 +85,11 @@ void Store::onPurchased(const Transaction& transaction) {
 
     Order order = api_->data(transaction);
     order.insert({{"src", api_->target()}, {"pid", transaction.productId}, {"oid", transaction.sale.identifier}});
-    const bool delivered = fireup(transaction.productId, Outcome{transaction.state, order}).value_or(false) ||
-                           fireup(Unclaimed{transaction.productId, order}).value_or(false);
-    if (delivered) api_->finish(transaction);
+    if (!fireup(transaction.productId, Outcome{transaction.state, order}).value_or(false)) {
+        fireup(Unclaimed{transaction.productId, order});
+    }
+    // Also a sale that nothing claims, or the service would bring it back at every start.
+    api_->finish(transaction);
 }
 
 void Store::onRefused(const Transaction& transaction) {

@@ -15,7 +15,7 @@ public:
     using OnPurchase = std::function<void(const std::optional<Order>& order, const std::string& state)>;
 
     /// A product was paid for while no purchase of it was open: it was approved late, or the game was restarted. The
-    /// handler answers true when it has delivered the goods; otherwise the store is left to report it again.
+    /// handler answers true when it has delivered the goods. The sale is finished either way.
     struct Unclaimed {
         std::string productId;
         Order order;  ///< Without `pack`.

@@ -111,7 +111,7 @@ TEST(Purchase, CreditsALateSaleOnceEvenAcrossARestart) {
     phone.service.report("purchased", "gold", "late");
     phone.service.report("purchased", "unknown", "foreign");
     EXPECT_EQ(phone.gold(), before + 200);
-    EXPECT_THAT(phone.service.calls, ElementsAre("load gold", "consume gold"));
+    EXPECT_THAT(phone.service.calls, ElementsAre("load gold", "consume gold", "consume unknown"));
 
     Phone restarted{phone.host.files.memory};
     restarted.service.report("purchased", "gold", "late");
