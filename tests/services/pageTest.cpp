@@ -159,6 +159,16 @@ TEST_F(Html5, ACanvasPaymentBecomesAnOrder) {
                 ElementsAre(R"({"oid":"77","pack":"single.1","pid":"gold","src":"fb"})", "cancelled", "failed"));
 }
 
+TEST_F(Html5, ACanvasPaymentsAnswerGoesOnAsJsonText) {
+    umbo::FbStore store{dynamic_cast<umbo::PageFb&>(*fb), log};
+    std::vector<std::optional<std::string>> responses;
+    store.init("", [&responses](const StoreEvent& event) { responses.push_back(event.response); });
+    page.answer("_callback", R"({"transaction": {"state": "purchased", "productId": "gold", "identifier": "p1"},
+        "e": {"response": {"payment_id": "p1", "status": "completed"}}})");
+    page.answer("_callback", R"({"transaction": {"state": "failed", "productId": "gold"}})");
+    EXPECT_THAT(responses, ElementsAre(R"({"payment_id":"p1","status":"completed"})", std::nullopt));
+}
+
 TEST_F(Html5, PricesFollowThePlayersCurrency) {
     umbo::FbStore store{dynamic_cast<umbo::PageFb&>(*fb), log};
     umbo::FbStore::Packs packs{{"a", {"$1.99"}}};

@@ -36,6 +36,7 @@ struct StoreEvent {
 
     Kind kind = Kind::transaction;
     std::optional<Transaction> transaction;
+    std::optional<std::string> response;  ///< The canvas payment's answer, as JSON text.
 };
 
 /// A store's purchase service. It reports a transaction again and again, also in later runs, until it is finished.

@@ -47,8 +47,11 @@ void FbStore::purchase(const std::string& productId) {
 }
 
 void FbStore::onPayment(JsonView answer) {
-    log_.debug(callbackName, answer["transaction"].dump(), answer["e"]["response"].dump());
-    call(listener_, StoreEvent{kindOf(answer), readTransaction(answer["transaction"])});
+    const JsonView response = answer["e"]["response"];
+    log_.debug(callbackName, answer["transaction"].dump(), response.dump());
+    StoreEvent event{kindOf(answer), readTransaction(answer["transaction"])};
+    if (response.exists()) event.response = response.dump();
+    call(listener_, event);
 }
 
 void FbStore::loadPacks(Packs packs, const Owner& owner, std::function<void(const Packs&)> done) {
