@@ -6,6 +6,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using Exchange = HubTest;
 
@@ -109,6 +110,45 @@ TEST_F(Exchange, ANameChosenOfflineOutlivesTheLogin) {
     replies["setName"] = R"({"name": "New"})";
     logIn();
     EXPECT_EQ(data->misc().get(ulocal::name), "New");
+}
+
+TEST_F(Exchange, ANameChosenOfflineOutlivesALoginThatCannotSetIt) {
+    data->misc().set(ulocal::name, "New");
+    data->misc().save();
+    replies["connect"] = R"({"uid": 7, "token": "secret", "connected": "device", "name": "Old"})";
+    replies["setName"] = R"({"error": "invalid"})";
+    logIn();
+    EXPECT_EQ(data->misc().get(ulocal::name), "New");
+
+    restart();
+    EXPECT_EQ(data->misc().get(ulocal::name), "New");
+    data->start();
+    settle();
+    EXPECT_THAT(posted(), Contains("setName?name=New")) << "the next login tries again";
+}
+
+TEST_F(Exchange, ALevelsResultThatHadNotLeftBeforeAKillLeavesAfterTheRestartOnce) {
+    logIn();
+    held = {"cData"};
+    data->ledger.finish({.level = data->level(3), .score = 900, .stars = 2});
+    settle();
+    EXPECT_THAT(posted(), Contains(StartsWith("cData?")));
+
+    restart();  // Killed while "cData" was out and "setLevels" waited behind it.
+    held.clear();
+    data->start();
+    settle();
+    const Texts sent = posted();
+    const auto times = [&sent](std::string_view method) {
+        return std::ranges::count_if(sent, [method](const std::string& post) { return post.starts_with(method); });
+    };
+    EXPECT_EQ(times("cData?"), 1);
+    EXPECT_EQ(times("setLevels?"), 1);
+
+    restart();
+    data->start();
+    settle();
+    EXPECT_THAT(posted(), Not(Contains(StartsWith("setLevels")))) << "answered requests are forgotten";
 }
 
 TEST_F(Exchange, ABlockedAccountIsAnnounced) {
