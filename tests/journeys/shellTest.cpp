@@ -154,6 +154,29 @@ TEST_F(Offers, TheHeartsOfferClosesWhenAHeartComes) {
     EXPECT_FALSE(result.value().accepted);
 }
 
+TEST_F(Offers, TheHeartsCountdownIsRedrawnOnceASecondAtMost) {
+    player.data.hearts(-5);
+    open({.type = Offer::nohearts});
+    player.wait(1s);
+    // The top bar counts down too, and redraws far more often.
+    const auto countdowns = [this] {
+        std::set<std::string> shown;
+        for (const std::string& text : player.texts()) {
+            if (text.size() == 5 && text[2] == ':') shown.insert(text);
+        }
+        return shown.size();
+    };
+    player.clock.shift(60);
+    ASSERT_TRUE(player.waitUntil([&] { return countdowns() == 1; }, 1s));
+
+    player.clock.shift(60);
+    player.wait(200ms);
+    EXPECT_EQ(countdowns(), 2) << "the window has not redrawn yet";
+    player.wait(1s);
+    EXPECT_EQ(countdowns(), 1);
+    EXPECT_FALSE(result);
+}
+
 TEST(Video, OnAPhoneHushesTheMusicUntilItEnds) {
     MenuVisitor player{{.config = R"({"game": {"adtries": 1, "admoves": 3}})",
                         .online = true,
