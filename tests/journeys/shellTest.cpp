@@ -2,6 +2,7 @@
 #include "core/windows/shop.hpp"
 #include "core/windows/smallWnd.hpp"
 #include "data/purchase.hpp"
+#include "engine/particles/emitter.hpp"
 #include "menuVisitor.hpp"
 #include "umbo/ads/main.hpp"
 #include "utils/upgrade.hpp"
@@ -56,6 +57,41 @@ TEST(TopBar, ThePlusBesideTheGoldOpensTheShop) {
     player.wait(500ms);
     EXPECT_EQ(player.scene(), "scenes.shop");
     EXPECT_TRUE(player.shell.topUI.tabs.tab("shop").current());
+}
+
+/// Every node from `node` down, in the order they are drawn.
+void drawingOrder(const Node& node, std::vector<const Node*>& order) {
+    order.push_back(&node);
+    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+        for (std::size_t index = 0; index < group->numChildren(); ++index) drawingOrder(group->child(index), order);
+    }
+}
+
+TEST(TopBar, AFullStarBoxSparksAboveTheWindowsOfTheShell) {
+    MenuVisitor player;
+    const ModalWnd& window = createSmallWnd(player.shell, player.shell.topUI, {.type = Offer::cancel});
+    player.wait(1s);
+    const auto emitters = [&player, &window] {
+        std::vector<const Node*> order;
+        drawingOrder(player.engine.stage, order);
+        std::map<const Node*, std::ptrdiff_t> places;
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            if (dynamic_cast<const Emitter*>(order[place])) places[order[place]] = static_cast<std::ptrdiff_t>(place);
+        }
+        return std::pair{places, std::find(order.begin(), order.end(), &window) - order.begin()};
+    };
+    const auto before = emitters().first;
+
+    player.engine.events.send(StarsEvent{.value = 20, .max = 20});
+    player.frames(2);
+    const auto [after, windowPlace] = emitters();
+    int sparks = 0;
+    for (const auto& [emitter, place] : after) {
+        if (before.contains(emitter)) continue;
+        ++sparks;
+        EXPECT_GT(place, windowPlace);
+    }
+    EXPECT_EQ(sparks, 5);
 }
 
 TEST(TopBar, TheChestExplainsItselfAndReturns) {

@@ -12,7 +12,7 @@ public:
     /// The chest or the claim button was pressed.
     std::function<void(Button& button, bool full)> onOpen;
 
-    /// `baseLine` is the top bar's; `sparks` is a layer above the bars.
+    /// `baseLine` is the top bar's; `sparks` is a layer above the whole shell.
     StarChest(Ui& ui, float baseLine, Group& sparks);
 
     void stars(int value, int max);
