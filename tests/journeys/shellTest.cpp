@@ -1,8 +1,10 @@
+#include "app/app.hpp"
 #include "core/widgets/fillEffect.hpp"
 #include "core/windows/shop.hpp"
 #include "core/windows/smallWnd.hpp"
 #include "data/purchase.hpp"
 #include "engine/particles/emitter.hpp"
+#include "engine/skeleton/animationState.hpp"
 #include "menuVisitor.hpp"
 #include "umbo/ads/main.hpp"
 #include "utils/upgrade.hpp"
@@ -57,6 +59,16 @@ TEST(TopBar, ThePlusBesideTheGoldOpensTheShop) {
     player.wait(500ms);
     EXPECT_EQ(player.scene(), "scenes.shop");
     EXPECT_TRUE(player.shell.topUI.tabs.tab("shop").current());
+}
+
+TEST(TopBar, TheChestLoopsFromTheFrameAfterItsBirth) {
+    drive::Game game;
+    const AnimationState& chest = game.app().shell().topUI.starChest.chest().state();
+    EXPECT_EQ(chest.current(0), nullptr);
+    game.frames(1);
+    ASSERT_NE(chest.current(0), nullptr);
+    EXPECT_EQ(chest.current(0)->animation, "Heder_loop");
+    EXPECT_TRUE(chest.current(0)->loop);
 }
 
 /// Every node from `node` down, in the order they are drawn.

@@ -18,6 +18,7 @@ public:
     void stars(int value, int max);
     int chest_stars_max() const { return max_; }
     bool full() const { return claim_.visible; }
+    SkeletonObject& chest() { return chest_; }
 
     /// Flies one to three stars into the chest.
     void flyIn(int stars, Callback onArrived);
