@@ -110,6 +110,9 @@ TEST(TopBar, TheChestExplainsItselfAndReturns) {
     MenuVisitor player;
     for (int visit = 0; visit < 2; ++visit) {
         player.tap({375, 80});
+        EXPECT_FALSE(player.reads("menu.chest")) << "the window opens on the frame after the press";
+        player.frames(1);
+        EXPECT_TRUE(player.reads("menu.chest"));
         EXPECT_TRUE(player.waitFor(player.text("menu.chest"), 1s));
         player.choose("menu.close");
         EXPECT_FALSE(player.reads("menu.chest"));
