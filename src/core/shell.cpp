@@ -24,6 +24,7 @@ Shell::Shell(Ui& toolkit, Data& hub, Purchase& sales, umbo::Ads& adGate, const C
       DEVELOPER{developer},
       powerBar{hub},
       topUI{engine.stage.add<TopUI>(*this)} {
+    engine.stage.insert(topUI.sparks);
     topUI.counters.onHeartsPlus = [this] { createSmallWnd(*this, topUI, {.type = Offer::nohearts}); };
     topUI.counters.onGoldPlus = [this] { topUI.openPage("shop"); };
     topUI.counters.onHeartIcon = [this] {

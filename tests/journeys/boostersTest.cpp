@@ -3,6 +3,7 @@
 #include "core/shell.hpp"
 #include "drive/game.hpp"
 #include "drive/level.hpp"
+#include "menuVisitor.hpp"
 #include "scenes/gameParams.hpp"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,40 @@ TEST_F(BoosterButtons, WithoutStockAPackIsOffered) {
     EXPECT_EQ(data.powerups.get("b5"), 3);
     EXPECT_TRUE(game.sees("3"));
     EXPECT_FALSE(isAiming("b5"));
+}
+
+/// The plate of the Catapult's hint, and the board's box at its start, on a board with these holes.
+struct Aim {
+    Rect plate;
+    Rect board;
+};
+
+float middle(const Rect& box) {
+    return (box.top + box.bottom) / 2;
+}
+
+Aim aimOn(const std::string& holes) {
+    MenuVisitor player{{.layout = R"({"mvs": 5, "tsk": {"1.3": 99}, "c": [3], "e": )" + holes + "}"}};
+    player.data.powerups.inc({{"b4", 1}});
+    player.engine.scenes.gotoScene("scenes.gameplay", {.params = GameParams{.level = {.loc = 1, .i = 1}}});
+    EXPECT_TRUE(drive::passIntro(player));
+    const Rect board = drive::boardOf(player)->contentBounds();
+    player.tap({85, 1270});
+    player.wait(1s);
+    const std::optional<drive::Seen> plate = player.find("wtutorial-i.png");
+    EXPECT_TRUE(plate);
+    return {plate.value_or(drive::Seen{}).bounds, board};
+}
+
+TEST(BoosterHint, StandsAboveTheBoardAndIsNotLoweredByHolesInTheTopRows) {
+    const Aim full = aimOn("[]");
+    // The board's box reaches a little further above its grid than below it.
+    EXPECT_NEAR(middle(full.plate), full.board.top - 150, 15);
+
+    const std::string all = "[1, 2, 3, 4, 5, 6, 7, 8, 9]";
+    const Aim lowRows = aimOn("[5, " + all + ", " + all + ", " + all + "]");
+    EXPECT_GT(lowRows.board.top, full.board.top + 100) << "the board is centred on the rows in use";
+    EXPECT_EQ(middle(lowRows.plate), middle(full.plate));
 }
 
 }  // namespace

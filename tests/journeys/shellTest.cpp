@@ -1,7 +1,10 @@
+#include "app/app.hpp"
 #include "core/widgets/fillEffect.hpp"
 #include "core/windows/shop.hpp"
 #include "core/windows/smallWnd.hpp"
 #include "data/purchase.hpp"
+#include "engine/particles/emitter.hpp"
+#include "engine/skeleton/animationState.hpp"
 #include "menuVisitor.hpp"
 #include "umbo/ads/main.hpp"
 #include "utils/upgrade.hpp"
@@ -58,10 +61,58 @@ TEST(TopBar, ThePlusBesideTheGoldOpensTheShop) {
     EXPECT_TRUE(player.shell.topUI.tabs.tab("shop").current());
 }
 
+TEST(TopBar, TheChestLoopsFromTheFrameAfterItsBirth) {
+    drive::Game game;
+    const AnimationState& chest = game.app().shell().topUI.starChest.chest().state();
+    EXPECT_EQ(chest.current(0), nullptr);
+    game.frames(1);
+    ASSERT_NE(chest.current(0), nullptr);
+    EXPECT_EQ(chest.current(0)->animation, "Heder_loop");
+    EXPECT_TRUE(chest.current(0)->loop);
+}
+
+/// Every node from `node` down, in the order they are drawn.
+void drawingOrder(const Node& node, std::vector<const Node*>& order) {
+    order.push_back(&node);
+    if (const auto* group = dynamic_cast<const Group*>(&node)) {
+        for (std::size_t index = 0; index < group->numChildren(); ++index) drawingOrder(group->child(index), order);
+    }
+}
+
+TEST(TopBar, AFullStarBoxSparksAboveTheWindowsOfTheShell) {
+    MenuVisitor player;
+    const ModalWnd& window = createSmallWnd(player.shell, player.shell.topUI, {.type = Offer::cancel});
+    player.wait(1s);
+    const auto emitters = [&player, &window] {
+        std::vector<const Node*> order;
+        drawingOrder(player.engine.stage, order);
+        std::map<const Node*, std::ptrdiff_t> places;
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            if (dynamic_cast<const Emitter*>(order[place])) places[order[place]] = static_cast<std::ptrdiff_t>(place);
+        }
+        return std::pair{places, std::find(order.begin(), order.end(), &window) - order.begin()};
+    };
+    const auto before = emitters().first;
+
+    player.engine.events.send(StarsEvent{.value = 20, .max = 20});
+    player.frames(2);
+    const auto [after, windowPlace] = emitters();
+    int sparks = 0;
+    for (const auto& [emitter, place] : after) {
+        if (before.contains(emitter)) continue;
+        ++sparks;
+        EXPECT_GT(place, windowPlace);
+    }
+    EXPECT_EQ(sparks, 5);
+}
+
 TEST(TopBar, TheChestExplainsItselfAndReturns) {
     MenuVisitor player;
     for (int visit = 0; visit < 2; ++visit) {
         player.tap({375, 80});
+        EXPECT_FALSE(player.reads("menu.chest")) << "the window opens on the frame after the press";
+        player.frames(1);
+        EXPECT_TRUE(player.reads("menu.chest"));
         EXPECT_TRUE(player.waitFor(player.text("menu.chest"), 1s));
         player.choose("menu.close");
         EXPECT_FALSE(player.reads("menu.chest"));
@@ -154,6 +205,29 @@ TEST_F(Offers, TheHeartsOfferClosesWhenAHeartComes) {
     player.clock.shift(player.data.cfg().heart.time);
     player.wait(1s);
     EXPECT_FALSE(result.value().accepted);
+}
+
+TEST_F(Offers, TheHeartsCountdownIsRedrawnOnceASecondAtMost) {
+    player.data.hearts(-5);
+    open({.type = Offer::nohearts});
+    player.wait(1s);
+    // The top bar counts down too, and redraws far more often.
+    const auto countdowns = [this] {
+        std::set<std::string> shown;
+        for (const std::string& text : player.texts()) {
+            if (text.size() == 5 && text[2] == ':') shown.insert(text);
+        }
+        return shown.size();
+    };
+    player.clock.shift(60);
+    ASSERT_TRUE(player.waitUntil([&] { return countdowns() == 1; }, 1s));
+
+    player.clock.shift(60);
+    player.wait(200ms);
+    EXPECT_EQ(countdowns(), 2) << "the window has not redrawn yet";
+    player.wait(1s);
+    EXPECT_EQ(countdowns(), 1);
+    EXPECT_FALSE(result);
 }
 
 TEST(Video, OnAPhoneHushesTheMusicUntilItEnds) {

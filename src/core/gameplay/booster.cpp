@@ -93,8 +93,9 @@ void Booster::offerPack() {
 
 void Booster::showHint(const Board& board) {
     Ui& ui = shell_.ui;
-    const float boardMiddle = board.y - board.getCenterPosition().y - parent()->y + ui.CC.y;
-    const float boardTop = boardMiddle - board.initHeight / 2;
+    // Measured from the whole grid's middle, not from the cells in use: the hint keeps its height on a board whose
+    // top rows are holes.
+    const float boardTop = board.y - parent()->y + ui.CC.y - board.initHeight / 2;
     window_ = createPowerupWindow(ui, shell_.topUI,
                                   {.position = {ui.centerX, boardTop - hintDistance},
                                    .b = std::string{kind_->name},

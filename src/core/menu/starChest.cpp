@@ -74,7 +74,10 @@ StarChest::StarChest(Ui& ui, float baseLine, Group& sparks)
                             .width = 120,
                             .height = 120,
                             .onpress = [this](Button& button) { call(onOpen, button, full()); }});
-    playLoop();
+    // The chest starts to loop on the next frame, unless stars or a window have taken it by then.
+    ui.timers.delay(1ms, *this, [this] {
+        if (!busy_) playLoop();
+    });
 }
 
 void StarChest::buildProgress() {

@@ -12,12 +12,13 @@ public:
     /// The chest or the claim button was pressed.
     std::function<void(Button& button, bool full)> onOpen;
 
-    /// `baseLine` is the top bar's; `sparks` is a layer above the bars.
+    /// `baseLine` is the top bar's; `sparks` is a layer above the whole shell.
     StarChest(Ui& ui, float baseLine, Group& sparks);
 
     void stars(int value, int max);
     int chest_stars_max() const { return max_; }
     bool full() const { return claim_.visible; }
+    SkeletonObject& chest() { return chest_; }
 
     /// Flies one to three stars into the chest.
     void flyIn(int stars, Callback onArrived);

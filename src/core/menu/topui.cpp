@@ -55,9 +55,10 @@ TopUI::TopUI(Shell& shell)
     : bars{shell.ui},
       group{buildBars(shell.ui, *this, bars)},
       egroup{add()},
+      sparks{shell.engine.stage.add<Group>()},
       tabs{group.add<TabBar>(shell.ui, bars.bottom, [this](std::string_view name) { openPage(name); })},
       counters{group.add<Counters>(shell.ui, shell.data)},
-      starChest{group.add<StarChest>(shell.ui, bars.base, egroup)},
+      starChest{group.add<StarChest>(shell.ui, bars.base, sparks)},
       shell_{shell},
       blockScreen_{createTouchShield(shell.ui, *this)} {
     counters.position({shell.ui.centerX, bars.base});

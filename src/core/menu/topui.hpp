@@ -23,12 +23,15 @@ struct BarLines {
 
 /// The menu shell, which holds every other display in layers: the episode's art, the scenes, the bars (`group`), the
 /// effects (`egroup`), the touch blocker, and on top the windows and alerts that are made with it as their parent.
+/// Above it all, beside it on the stage, lie the sparks of a star box that becomes full (`sparks`).
 class TopUI : public Group {
 public:
     const BarLines bars;
     /// Hidden until the first `show`. The update pump drives what lies in it.
     VoGroup& group;
     Group& egroup;
+    /// It is made below the shell, which is not on the stage yet; whoever puts the shell there lifts it above.
+    Group& sparks;
     TabBar& tabs;
     Counters& counters;
     StarChest& starChest;

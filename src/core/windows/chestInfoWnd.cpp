@@ -11,6 +11,8 @@ namespace {
 /// Where the skeleton draws the chest, from its origin.
 constexpr float chestCentreY = -145;
 constexpr Millis raysTurn = 30s;
+/// The window is built a moment after the press, while the shield holds every touch.
+constexpr Millis openingDelay = 1ms;
 
 void addRays(Ui& ui, Group& parent, float y) {
     ui.createImageRect(parent, {.image = "res/menu/chest-bg.png", .y = y, .alpha = 0.5, .blend = Blend::multiply});
@@ -20,13 +22,9 @@ void addRays(Ui& ui, Group& parent, float y) {
         rays, [&rays](const FrameEvent& frame) { rays.rotation += static_cast<float>(360 * (frame.step / raysTurn)); });
 }
 
-}  // namespace
-
-void openChestInfo(Shell& shell, Button& button) {
+void showWindow(Shell& shell, Button& button, Node& shield) {
     Ui& ui = shell.ui;
     TopUI& topUI = shell.topUI;
-    button.enabled(false);
-    Node& shield = createTouchShield(ui, topUI.group);
     auto& window = topUI.group.add<ModalWnd>(shell, ModalOptions{.position = Vec2{ui.centerX, topUI.bars.top + 630},
                                                                  .height = 600,
                                                                  .type = WhitePanel::plain,
@@ -56,6 +54,14 @@ void openChestInfo(Shell& shell, Button& button) {
         button.enabled(true);
     };
     window.show(OpeningStyle::pop, shield.killer());
+}
+
+}  // namespace
+
+void openChestInfo(Shell& shell, Button& button) {
+    button.enabled(false);
+    Node& shield = createTouchShield(shell.ui, shell.topUI.group);
+    shell.ui.timers.delay(openingDelay, shield, [&shell, &button, &shield] { showWindow(shell, button, shield); });
 }
 
 }  // namespace tilepop

@@ -16,6 +16,7 @@ constexpr float pictureY = -140;
 constexpr float textRoom = 510;
 constexpr float buttonWidth = 350;
 constexpr int refillHearts = 5;
+constexpr Millis countdownPause = 999ms;
 
 /// What one kind of offer says and asks.
 struct Terms {
@@ -222,7 +223,9 @@ private:
     void onShown() {
         button_.enabled(true);
         if (!nextHeart_) return;
-        shell_.engine.events.listen<FrameEvent>(*this, [this](const auto&) {
+        shell_.engine.events.listen<FrameEvent>(*this, [this](const FrameEvent& frame) {
+            if (frame.time < nextupdate_) return;
+            nextupdate_ = frame.time + countdownPause;
             showCountdown();
             if (shell_.data.now() > *nextHeart_) close();
         });
@@ -273,6 +276,7 @@ private:
     OfferResult result_;
     std::optional<EpochSeconds> nextHeart_;
     Label* time_ = nullptr;
+    Millis nextupdate_{};
     Terms terms_;
     Button& button_;
 };
