@@ -51,6 +51,25 @@ TEST(AchievementsJourney, AChestPrizeIsOpened) {
     EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 133}}));
 }
 
+TEST(AchievementsJourney, AChestPrizeSurvivesAQuitAtEveryStepOnce) {
+    const std::string reward = R"({"chest": 2})";
+    // The steps after the server has granted the chest, each followed by a quit with the back key.
+    const std::vector<std::vector<std::string>> steps{{}, {"menu.open"}, {"menu.open", "menu.claim"}};
+    for (const auto& choices : steps) {
+        MenuVisitor player{{.ulocal = achievementsWith(reward),
+                            .config = R"({"chest": {"2": {"gold": 33, "powerups": null}}})",
+                            .online = true}};
+        player.replies["achieves"] = granted(reward);
+        player.openTab("achieves");
+        player.choose("menu.open");  // The achievement's own button, which claims it.
+        for (const std::string& choice : choices) player.choose(choice);
+        player.key(Key::back);
+        player.key(Key::back);
+        ASSERT_TRUE(player.system.exitRequested) << choices.size();
+        EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 133}})) << choices.size();
+    }
+}
+
 TEST(AchievementsJourney, OfflineNothingIsCreditedAndTheRowStaysClaimable) {
     MenuVisitor player{{.ulocal = achievementsWith(R"({"gold": 20})")}};
     player.openTab("achieves");
