@@ -79,6 +79,24 @@ TEST(Labels, LinesAreStackedAndCentredAsABlock) {
     EXPECT_EQ(text.numChildren(), 3u);
 }
 
+TEST(Labels, NoTextMakesNoLineButTheEmptyTextMakesOne) {
+    Toolkit kit;
+    Group& block = kit.stage.add();
+    kit.ui.createImageRect(block, {.image = "res/0.png", .x = 50, .width = 20, .height = 20});
+    MultiLabel& text = kit.ui.createMultiText(block, {.size = 32});
+    EXPECT_THAT(text.content(), testing::IsEmpty());
+    EXPECT_EQ(block.contentBounds(), Rect({40, -10, 60, 10}));
+
+    text.setText("");
+    EXPECT_EQ(text.content().size(), 1u);
+    text.setText({});
+    EXPECT_EQ(text.numChildren(), 0u);
+
+    // A button's caption is one empty line unless its caption is given.
+    EXPECT_EQ(kit.ui.createButton(kit.stage, {}).caption.content().size(), 1u);
+    EXPECT_THAT(kit.ui.createButton(kit.stage, {.caption = {.size = 64}}).caption.content(), testing::IsEmpty());
+}
+
 TEST(Vo, ColoursAndSlices) {
     EXPECT_EQ(rgb(15418436), Color::bytes(235, 68, 68));
     EXPECT_EQ(rgba(0x112233).a, 0);
