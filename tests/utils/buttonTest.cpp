@@ -184,5 +184,22 @@ TEST_F(Buttons, AVoButtonsHandlersAreGivenTheTouchAndAnswer) {
     }
 }
 
+TEST_F(Buttons, AnFxbuttonsLooksTakeThePlaceOfTheHandlersForThem) {
+    std::string log;
+    const auto note = [&log](const char* word) { return [&log, word](VoButton&) { log += word; }; };
+    VoButton& made = vo.fxbutton(
+        stage, {.pos = middle, .enabled = false},
+        {.press = note("press "), .enable = note("enable "), .disable = note("disable "), .select = note("select ")});
+    vo.rect(made, {.size = Vec2{100, 100}});
+    EXPECT_EQ(made.alpha, 0.5f);
+    made.enable();
+    EXPECT_EQ(made.alpha, 1);
+    press(middle);
+    EXPECT_EQ(made.xScale, 0.99f);
+    release(middle);
+    EXPECT_EQ(made.xScale, 1);
+    EXPECT_EQ(log, "press ");
+}
+
 }  // namespace
 }  // namespace tilepop
