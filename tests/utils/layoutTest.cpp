@@ -108,6 +108,34 @@ TEST(Vo, ColoursAndSlices) {
     EXPECT_EQ(strip.contentBounds(), Rect({80, 65, 720, 135}));
 }
 
+/// A node of a page's own making, which takes frames.
+struct Gauge : Group, Updatable {
+    Gauge(std::string& reached, char name) : reached{reached}, name{name} {}
+    void update(Seconds) override { reached += std::string{"u"} + name + " "; }
+    std::string& reached;
+    char name;
+};
+
+/// One that takes seconds too.
+struct Countdown final : Gauge, Tickable {
+    using Gauge::Gauge;
+    void call2visible(EpochSeconds) override { reached += std::string{"t"} + name + " "; }
+};
+
+TEST(Vo, TimeReachesEveryVisibleChildThatTakesIt) {
+    Toolkit kit;
+    std::string reached;
+    VoGroup& root = kit.vo.group(kit.stage);
+    root.add<Countdown>(reached, 'a');
+    root.add<Countdown>(reached, 'x').visible = false;
+    root.add<Gauge>(reached, 'b');
+    root.add<Gauge>(reached, 'x').visible = false;
+    root.update(1s);
+    EXPECT_EQ(std::exchange(reached, ""), "ua ub ");
+    root.call2visible(0);
+    EXPECT_EQ(reached, "ta ");
+}
+
 TEST(Vo, TimeReachesOnlyUnbrokenChainsOfVisibleGroups) {
     Toolkit kit;
     std::string reached;
