@@ -6,7 +6,7 @@ namespace tilepop {
 
 /// What is not given is the kind's own.
 struct SkinnedButtonOptions {
-    Printable text;
+    Printable text = "";
     std::string type;  ///< The colour: "g", "y", "r", "b"; also "ads" for an H button and "fb" for a P button.
     Number x = 0;
     Number y = 0;

@@ -4,6 +4,6 @@
 
 namespace tilepop {
 
-Printable::Printable(double number) : text_{fmt::format("{:.14g}", number)} {}
+Printable::Printable(double number) : text_{fmt::format("{:.14g}", number)}, given_{true} {}
 
 }  // namespace tilepop

@@ -24,23 +24,26 @@ private:
     float value_;
 };
 
-/// Something to show as text: a text, or a number in its decimal form.
+/// Something to show as text: a text, or a number in its decimal form. Made from nothing, it is no text at all, which
+/// shows as the empty text but is not one.
 class Printable {
 public:
     // NOLINTBEGIN(google-explicit-constructor): a builder takes a text or a number where it takes a `Printable`.
     Printable() = default;
-    Printable(std::string text) : text_{std::move(text)} {}
-    Printable(std::string_view text) : text_{text} {}
-    Printable(const char* text) : text_{text} {}
+    Printable(std::string text) : text_{std::move(text)}, given_{true} {}
+    Printable(std::string_view text) : text_{text}, given_{true} {}
+    Printable(const char* text) : text_{text}, given_{true} {}
     template <std::integral T>
-    Printable(T number) : text_{std::to_string(number)} {}
+    Printable(T number) : text_{std::to_string(number)}, given_{true} {}
     Printable(double number);
     // NOLINTEND(google-explicit-constructor)
 
     const std::string& str() const { return text_; }
+    bool given() const { return given_; }
 
 private:
     std::string text_;
+    bool given_ = false;
 };
 
 }  // namespace tilepop

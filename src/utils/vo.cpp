@@ -136,9 +136,9 @@ VoButton& Vo::button(Group& parent, const VoOptions& options, VoButtonHandlers h
 }
 
 VoButton& Vo::fxbutton(Group& parent, const VoOptions& options, VoButtonHandlers handlers) const {
-    if (!handlers.enable) handlers.enable = look(1, 1);
-    if (!handlers.disable) handlers.disable = look(1, 0.5f);
-    if (!handlers.select) handlers.select = look(0.99f, 1);
+    handlers.enable = look(1, 1);
+    handlers.disable = look(1, 0.5f);
+    handlers.select = look(0.99f, 1);
     return button(parent, options, std::move(handlers));
 }
 

@@ -83,7 +83,8 @@ public:
     TextGroup& text(Group& parent, const TextOptions& options) const;
 
     VoButton& button(Group& parent, const VoOptions& options, VoButtonHandlers handlers = {}) const;
-    /// A button that shrinks a little while pressed and fades while disabled, unless the handlers say otherwise.
+    /// A button that shrinks a little while pressed and fades while disabled. These looks take the place of any
+    /// `enable`, `disable` and `select` among the handlers.
     VoButton& fxbutton(Group& parent, const VoOptions& options, VoButtonHandlers handlers = {}) const;
 
 private:

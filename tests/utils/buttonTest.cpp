@@ -139,5 +139,67 @@ TEST_F(Buttons, AVoButtonIsPressedUnlessTheFingerLeavesOrScrolls) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Buttons, AVoButtonsHandlersAreGivenTheTouchAndAnswer) {
+    std::string log;
+    const auto note = [&log](const char* word, bool answer = false) {
+        return [&log, word, answer](VoButton&, const TouchEvent* touch) {
+            log += std::string{word} + (touch ? "+ " : " ");
+            return answer;
+        };
+    };
+    VoButton& made = vo.button(stage, {.pos = middle},
+                               {.press = note("press"),
+                                .enable = note("enable", true),
+                                .disable = note("disable"),
+                                .select = note("select"),
+                                .move = note("move", true)});
+    vo.rect(made, {.size = Vec2{100, 100}});
+    EXPECT_EQ(std::exchange(log, ""), "enable ");
+    tap(middle);
+    EXPECT_EQ(std::exchange(log, ""), "select+ press+ enable+ ");
+    press(middle);
+    move(middle + Vec2{200, 0});
+    release(middle + Vec2{200, 0});
+    EXPECT_EQ(std::exchange(log, ""), "select+ move+ press+ enable+ ");
+
+    using State = VoButton::State;
+    using Event = VoButton::Event;
+    const struct {
+        std::function<bool()> act;
+        bool answer;
+        const char* log;
+    } cases[] = {
+        {[&] { return made.set(State::disabled); }, false, "disable "},
+        {[&] { return made.set(State::disabled); }, false, ""},
+        {[&] { return made.set(State::enabled); }, true, "enable "},
+        {[&] { return made.set(State::enabled); }, false, ""},
+        {[&] { return made.fire(Event::enabled); }, true, "enable "},
+        {[&] { return made.fire(Event::pressed); }, false, "press "},
+        {[&] { return made.fire(Event::moved); }, true, "move "},
+        {[&] { return vo.button(stage, {}).fire(Event::pressed); }, false, ""},
+    };
+    for (const auto& [act, answer, expected] : cases) {
+        EXPECT_EQ(act(), answer) << expected;
+        EXPECT_EQ(std::exchange(log, ""), expected);
+    }
+}
+
+TEST_F(Buttons, AnFxbuttonsLooksTakeThePlaceOfTheHandlersForThem) {
+    std::string log;
+    const auto note = [&log](const char* word) { return [&log, word](VoButton&) { log += word; }; };
+    VoButton& made = vo.fxbutton(
+        stage, {.pos = middle, .enabled = false},
+        {.press = note("press "), .enable = note("enable "), .disable = note("disable "), .select = note("select ")});
+    vo.rect(made, {.size = Vec2{100, 100}});
+    EXPECT_EQ(made.alpha, 0.5f);
+    made.enable();
+    EXPECT_EQ(made.alpha, 1);
+    press(middle);
+    EXPECT_EQ(made.xScale, 0.99f);
+    release(middle);
+    EXPECT_EQ(made.xScale, 1);
+    EXPECT_EQ(log, "press ");
+}
+
 }  // namespace
 }  // namespace tilepop

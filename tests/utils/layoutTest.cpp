@@ -79,6 +79,24 @@ TEST(Labels, LinesAreStackedAndCentredAsABlock) {
     EXPECT_EQ(text.numChildren(), 3u);
 }
 
+TEST(Labels, NoTextMakesNoLineButTheEmptyTextMakesOne) {
+    Toolkit kit;
+    Group& block = kit.stage.add();
+    kit.ui.createImageRect(block, {.image = "res/0.png", .x = 50, .width = 20, .height = 20});
+    MultiLabel& text = kit.ui.createMultiText(block, {.size = 32});
+    EXPECT_THAT(text.content(), testing::IsEmpty());
+    EXPECT_EQ(block.contentBounds(), Rect({40, -10, 60, 10}));
+
+    text.setText("");
+    EXPECT_EQ(text.content().size(), 1u);
+    text.setText({});
+    EXPECT_EQ(text.numChildren(), 0u);
+
+    // A button's caption is one empty line unless its caption is given.
+    EXPECT_EQ(kit.ui.createButton(kit.stage, {}).caption.content().size(), 1u);
+    EXPECT_THAT(kit.ui.createButton(kit.stage, {.caption = {.size = 64}}).caption.content(), testing::IsEmpty());
+}
+
 TEST(Vo, ColoursAndSlices) {
     EXPECT_EQ(rgb(15418436), Color::bytes(235, 68, 68));
     EXPECT_EQ(rgba(0x112233).a, 0);
@@ -88,6 +106,34 @@ TEST(Vo, ColoursAndSlices) {
     const Mesh& strip = kit.vo.image3x1(
         kit.stage, {.image = "res/0.png", .pos = {400, 100}, .size = Vec2{60, 70}, .width = 640, .side = 0.5});
     EXPECT_EQ(strip.contentBounds(), Rect({80, 65, 720, 135}));
+}
+
+/// A node of a page's own making, which takes frames.
+struct Gauge : Group, Updatable {
+    Gauge(std::string& reached, char name) : reached{reached}, name{name} {}
+    void update(Seconds) override { reached += std::string{"u"} + name + " "; }
+    std::string& reached;
+    char name;
+};
+
+/// One that takes seconds too.
+struct Countdown final : Gauge, Tickable {
+    using Gauge::Gauge;
+    void call2visible(EpochSeconds) override { reached += std::string{"t"} + name + " "; }
+};
+
+TEST(Vo, TimeReachesEveryVisibleChildThatTakesIt) {
+    Toolkit kit;
+    std::string reached;
+    VoGroup& root = kit.vo.group(kit.stage);
+    root.add<Countdown>(reached, 'a');
+    root.add<Countdown>(reached, 'x').visible = false;
+    root.add<Gauge>(reached, 'b');
+    root.add<Gauge>(reached, 'x').visible = false;
+    root.update(1s);
+    EXPECT_EQ(std::exchange(reached, ""), "ua ub ");
+    root.call2visible(0);
+    EXPECT_EQ(reached, "ta ");
 }
 
 TEST(Vo, TimeReachesOnlyUnbrokenChainsOfVisibleGroups) {

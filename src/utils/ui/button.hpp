@@ -23,7 +23,8 @@ struct ButtonOptions {
     FaceBuilder createOverImage;
     FaceBuilder createCheckedImage;
     FaceBuilder createDisabledImage;
-    TextOptions caption;
+    /// One empty line unless it is given; given without a text, it has no line.
+    TextOptions caption{.text = ""};
 
     Number x = 0;
     Number y = 0;

@@ -62,6 +62,8 @@ MultiLabel::MultiLabel(Ui& ui, const TextOptions& options) : TextGroup{ui, optio
 }
 
 void MultiLabel::create() {
+    // No text makes no line; the empty text makes one empty line.
+    if (!options_.text.given()) return squeeze();
     float lineY = offset_y();
     for (const std::string& line : umbo::Array::split(getText(), "\n")) {
         lines_.push_back(&ui_.createText(*this, {.text = line,
@@ -77,7 +79,7 @@ void MultiLabel::create() {
 }
 
 void MultiLabel::setText(const Printable& text) {
-    if (text.str() == getText()) return;
+    if (text.str() == getText() && text.given() == options_.text.given()) return;
     options_.text = text;
     for (Label* line : std::exchange(lines_, {})) line->kill();
     create();

@@ -4,12 +4,13 @@ namespace tilepop {
 namespace {
 
 /// A child may remove itself or its siblings while it is visited.
-template <class Visit>
+template <class Taker, class Visit>
 void forVisibleChildren(Group& group, Visit visit) {
     const std::size_t count = group.numChildren();
     for (std::size_t index = 0; index < std::min(count, group.numChildren()); ++index) {
-        auto* child = dynamic_cast<VoGroup*>(&group.child(index));
-        if (child && child->visible) visit(*child);
+        Node& child = group.child(index);
+        auto* taker = dynamic_cast<Taker*>(&child);
+        if (taker && child.visible) visit(*taker);
     }
 }
 
@@ -26,11 +27,11 @@ void VoGroup::call2visible(EpochSeconds now) {
 }
 
 void updateChildren(Group& group, Seconds step) {
-    forVisibleChildren(group, [step](VoGroup& child) { child.update(step); });
+    forVisibleChildren<Updatable>(group, [step](Updatable& child) { child.update(step); });
 }
 
 void tickChildren(Group& group, EpochSeconds now) {
-    forVisibleChildren(group, [now](VoGroup& child) { child.call2visible(now); });
+    forVisibleChildren<Tickable>(group, [now](Tickable& child) { child.call2visible(now); });
 }
 
 }  // namespace tilepop

@@ -5,16 +5,32 @@
 
 namespace tilepop {
 
-/// A group that the passing of time reaches: each frame and each second, along unbroken chains of visible `VoGroup`s.
-class VoGroup : public Group {
+/// A node that a frame handed down through visible groups reaches, whoever built it.
+class Updatable {
+public:
+    virtual ~Updatable() = default;
+    virtual void update(Seconds step) = 0;
+};
+
+/// A node that a second handed down through visible groups reaches, whoever built it: it takes the second, or passes
+/// it on.
+class Tickable {
+public:
+    virtual ~Tickable() = default;
+    virtual void call2visible(EpochSeconds now) = 0;
+};
+
+/// A group that the passing of time reaches: each frame and each second, along unbroken chains of visible groups that
+/// pass it on.
+class VoGroup : public Group, public Updatable, public Tickable {
 public:
     /// Takes the place of passing the frame on to the children.
     std::function<void(Seconds step)> onUpdate;
     /// Returns true to keep the second from the children.
     std::function<bool(EpochSeconds now)> tick1s;
 
-    void update(Seconds step);
-    void call2visible(EpochSeconds now);
+    void update(Seconds step) override;
+    void call2visible(EpochSeconds now) override;
 
     /// The topmost child with this `id`; null when there is none, or it is not a `T`.
     template <class T = Node>
@@ -23,7 +39,7 @@ public:
     }
 };
 
-/// Hands a frame, or a second, to the visible `VoGroup`s among the children of any group.
+/// Hands a frame, or a second, to the visible children of any group that take it.
 void updateChildren(Group& group, Seconds step);
 void tickChildren(Group& group, EpochSeconds now);
 
