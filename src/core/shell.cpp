@@ -78,7 +78,7 @@ void Shell::confirmExit() {
 }
 
 void Shell::quit() {
-    data.ledger.settle();
+    data.ledger.seal();
     data.save();
     engine.system.requestExit();
 }

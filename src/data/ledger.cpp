@@ -84,6 +84,7 @@ void Ledger::close() {
 // A level.
 
 int Ledger::decide(const Result& result) {
+    if (sealed_) return 0;
     settleLevel();
     const Storage::Hold hold{data_.misc()};
     const int id = nextId();
@@ -93,6 +94,7 @@ int Ledger::decide(const Result& result) {
 }
 
 void Ledger::revise(int decision, const Result& result) {
+    if (sealed_) return;
     const Value level = record()["level"];
     if (level["id"].integer() != decision || done(Step::finish)) return;
     store(
@@ -101,6 +103,7 @@ void Ledger::revise(int decision, const Result& result) {
 }
 
 void Ledger::finish(const Result& result) {
+    if (sealed_) return;
     if (!open()) return finishLevel(result, std::nullopt);
     if (done(Step::finish)) return;
     const Storage::Hold hold{data_.misc()};
@@ -116,7 +119,7 @@ void Ledger::finishLevel(const Result& result, std::optional<bool> online) {
 }
 
 void Ledger::fillStarBox(int stars) {
-    if (open() && done(Step::stars)) return;
+    if (sealed_ || (open() && done(Step::stars))) return;
     const Storage::Hold hold{data_.misc()};
     data_.starBox.inc(stars);
     if (open()) markDone(Step::stars);
@@ -124,7 +127,7 @@ void Ledger::fillStarBox(int stars) {
 }
 
 void Ledger::advance(const LevelRecord& won) {
-    if (open() && done(Step::advance)) return;
+    if (sealed_ || (open() && done(Step::advance))) return;
     const Storage::Hold local{data_.misc()};
     const Storage::Hold player{data_.data()};
     data_.game.advance(won);
@@ -133,6 +136,7 @@ void Ledger::advance(const LevelRecord& won) {
 }
 
 void Ledger::stepPowerBar(bool grows) {
+    if (sealed_) return;
     const JsonView level = record()["level"];
     const std::optional<int> id = level["id"].integer();
     Storage& player = data_.data();
@@ -172,6 +176,7 @@ bool Ledger::keptLocally(const std::string& kind) const {
 }
 
 Owed Ledger::owe(const Amounts& goods, Owed chest) {
+    if (sealed_) return {};
     const Storage::Hold hold{data_.misc()};
     Params entries = umbo::toParams(record()["goods"]);
     if (chest.id != 0) {
@@ -197,13 +202,15 @@ Amounts Ledger::owing(Owed owed) const {
 }
 
 void Ledger::pay(Owed owed, const std::string& kind, int amount) {
-    const Amounts held = owing(owed);
-    if (owed.id == 0 || !held.contains(kind)) {
+    if (owed.id == 0) {
         data_.reward({{kind, amount}});
         data_.save();
         return;
     }
-    payOne(std::to_string(owed.id), kind, held.at(kind));
+    // A kind that the entry no longer holds was credited already, by a settlement.
+    if (const Amounts held = owing(owed); !sealed_ && held.contains(kind)) {
+        payOne(std::to_string(owed.id), kind, held.at(kind));
+    }
 }
 
 void Ledger::payOne(const std::string& id, const std::string& kind, int amount) {
@@ -232,7 +239,7 @@ void Ledger::payOne(const std::string& id, const std::string& kind, int amount) 
 }
 
 void Ledger::payAll(Owed owed) {
-    if (owed.id != 0) settleGoods(std::to_string(owed.id));
+    if (!sealed_ && owed.id != 0) settleGoods(std::to_string(owed.id));
 }
 
 void Ledger::settleGoods(const std::string& id) {
@@ -240,9 +247,15 @@ void Ledger::settleGoods(const std::string& id) {
 }
 
 void Ledger::settle() {
+    if (sealed_) return;
     settleLevel();
     for (const auto& [id, goods] : umbo::toParams(record()["goods"])) settleGoods(id);
     prune();
+}
+
+void Ledger::seal() {
+    settle();
+    sealed_ = true;
 }
 
 /// Forgets the marks of entries that are gone, once the local record's file no longer has them either.

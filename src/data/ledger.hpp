@@ -47,16 +47,18 @@ public:
     /// Keeps goods, booster ids or "gold", "heart" and "chest" (whose amount is the chest's id), until they are paid.
     /// Goods drawn from a chest that another entry owes pay that chest in the same save. Saves.
     Owed owe(const Amounts& goods, Owed chest = {});
-    /// Credits one kind of an entry, once, and saves; the entry is gone with its last kind. Without an entry, or for a
-    /// kind that it does not hold, `amount` is credited as it stands.
+    /// Credits one kind of an entry, once, and saves; the entry is gone with its last kind. Goods that no entry owes
+    /// are credited as they stand.
     void pay(Owed owed, const std::string& kind, int amount);
     /// Credits at once whatever an entry still holds: for goods that nobody is there to show.
     void payAll(Owed owed);
     /// What an entry still holds.
     Amounts owing(Owed owed) const;
 
-    /// Does at once whatever is left: at start, and before the game ends.
+    /// Does at once whatever is left: at start.
     void settle();
+    /// The same before the game ends; whatever the screens still play after it credits nothing.
+    void seal();
 
 private:
     enum class Step { finish, stars, advance, power };
@@ -77,6 +79,7 @@ private:
     void prune();
 
     Data& data_;
+    bool sealed_ = false;
 };
 
 }  // namespace tilepop

@@ -67,6 +67,9 @@ TEST(AchievementsJourney, AChestPrizeSurvivesAQuitAtEveryStepOnce) {
         player.key(Key::back);
         ASSERT_TRUE(player.system.exitRequested) << choices.size();
         EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 133}})) << choices.size();
+        player.wait(4s);  // What the screens still play after the quit credits nothing more.
+        EXPECT_EQ(player.data.get(udata::gold), 133) << choices.size();
+        EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 133}})) << choices.size();
     }
 }
 
