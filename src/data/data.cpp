@@ -46,10 +46,7 @@ Data::Data(DataServices services, const DataSettings& settings)
         if (const auto id = uid()) playerNames_.names[*id] = name;
     });
 
-    // What a killed game had kept for later.
-    for (const auto& [key, request] : umbo::toParams(local_.value("outbox"))) {
-        queueKept(key, request["method"].text().value_or(""), umbo::toParams(request["params"]), *this, {});
-    }
+    queueOutbox();
     ledger.settle();
 }
 

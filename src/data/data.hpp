@@ -230,6 +230,8 @@ private:
     void relayToGlobalEvents();
     void queueKept(const std::string& key, const std::string& method, const umbo::Params& params, const Owner& owner,
                    umbo::OnReply callback);
+    /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
+    void queueOutbox();
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();
@@ -266,6 +268,7 @@ private:
     GameConfig cfg_;
 
     std::deque<Request> queue_;
+    std::set<std::string> kept_;  // The keys of the kept requests that are queued.
     bool dataSync_ = false;
     bool heartsSync_ = false;
     bool started_ = false;

@@ -1,6 +1,7 @@
 #include "data/ledger.hpp"
 
 #include "data/data.hpp"
+#include "umbo/core.hpp"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,14 @@ void Ledger::store(const Params& members) {
 }
 
 int Ledger::nextId() {
-    const int id = std::max(record()["next"].integer().value_or(1), 1);
+    // Past every mark too: should the local record be lost, a mark left in the player's data hides no new entry.
+    int id = std::max(record()["next"].integer().value_or(1), 1);
+    for (const std::string& mark : data_.data().marks()) {
+        const std::string owner = markOwner(mark);
+        const std::size_t digits = owner.find_first_of("0123456789");
+        if (digits == std::string::npos) continue;
+        id = std::max(id, static_cast<int>(umbo::wholeNumber(owner.substr(digits)).value_or(0)) + 1);
+    }
     store({{"next", id + 1}});
     return id;
 }

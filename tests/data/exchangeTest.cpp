@@ -3,6 +3,7 @@
 namespace tilepop {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -149,6 +150,24 @@ TEST_F(Exchange, ALevelsResultThatHadNotLeftBeforeAKillLeavesAfterTheRestartOnce
     data->start();
     settle();
     EXPECT_THAT(posted(), Not(Contains(StartsWith("setLevels")))) << "answered requests are forgotten";
+}
+
+TEST_F(Exchange, ALevelsResultLostOnTheWayLeavesWithTheNextLogin) {
+    logIn();
+    int failures = 3;  // Every attempt of the first sending is lost, and the login with it.
+    http.responder = [this, &failures, answer = http.responder](const HttpRequest& request) {
+        if (request.url.ends_with("cData") && failures-- > 0) return std::optional{ScriptedHttp::failure()};
+        return answer(request);
+    };
+    data->ledger.finish({.level = data->level(3), .score = 900, .stars = 2});
+    wait(10s);
+    const Texts sent = posted();
+    const auto times = [&sent](std::string_view method) {
+        return std::ranges::count_if(sent, [method](const std::string& post) { return post.starts_with(method); });
+    };
+    EXPECT_EQ(times("cData?"), 4) << "three lost, then once more after the next login";
+    EXPECT_EQ(times("setLevels?"), 1) << "dropped unsent behind it, then sent after the next login";
+    EXPECT_TRUE(data->connected());
 }
 
 TEST_F(Exchange, ABlockedAccountIsAnnounced) {

@@ -36,6 +36,7 @@ void Data::watchConnection() {
 void Data::onLogin(bool loggedIn) {
     if (loggedIn && srv().session()) {
         local_.set(ulocal::uid.name, srv().session()->record["uid"]);
+        queueOutbox();
         sync();
     }
     fireup(Connected{loggedIn});

@@ -52,13 +52,26 @@ void Data::qapiKept(std::string method, Params params, const Owner& owner, OnRep
 
 void Data::queueKept(const std::string& key, const std::string& method, const Params& params, const Owner& owner,
                      OnReply callback) {
-    // Answered or dropped, it has left the game's hands as any queued request does.
+    kept_.insert(key);
     qapi(method, params, *this,
          [this, key, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
-             local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
-             local_.save();
+             kept_.erase(key);
+             // Dropped unsent, lost on the way or refused for the login: it waits for the next login.
+             const auto error = reply.error();
+             if (error != "disconnected" && error != "failed" && error != "expired") {
+                 local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
+                 local_.save();
+             }
              if (caller.alive()) call(callback, reply);
          });
+}
+
+void Data::queueOutbox() {
+    for (const auto& [key, request] : umbo::toParams(local_.value("outbox"))) {
+        if (!kept_.contains(key)) {
+            queueKept(key, request["method"].text().value_or(""), umbo::toParams(request["params"]), *this, {});
+        }
+    }
 }
 
 bool Data::qnext() {
