@@ -2,6 +2,8 @@
 // each reward's draw to its arrival, and started again from its files: what it then holds must be what the whole run
 // would have left, or what it held before the run, as the table says for that moment.
 
+#include "hosts/native/curlHttp.hpp"
+#include "server/server.hpp"
 #include "temporaryFolder.hpp"
 
 #include <fcntl.h>
@@ -9,6 +11,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -37,7 +40,8 @@ constexpr int framesInAMinute = 3600;
 /// The game's process on a documents folder, which answers a line of JSON to each command. Killed unless ended.
 class Drive {
 public:
-    Drive(const std::string& folder, long now) {
+    /// Offline without a server's address.
+    Drive(const std::string& folder, long now, const std::string& server) {
         std::array<int, 2> input{};
         std::array<int, 2> output{};
         if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
@@ -48,6 +52,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> words{TILEPOP_DRIVE_PROGRAM, "--data", folder, "--now", std::to_string(now)};
+        if (!server.empty()) words.insert(words.end(), {"--server", server});
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
@@ -335,19 +340,81 @@ void buyPack(Run& run) {
     run.frames(300);
 }
 
-/// The packaged configuration, with the win streak from the first level on.
-std::string streakFromTheStart() {
+void leaveLevel(Run& run) {
+    enterLevel(run);
+    run.choose("pause.png");
+    run.choose("power.png");
+    run.choose("Yes");
+    run.waitFor("Your streak will end!");
+    run.choose("Yes", "leaving");
+    run.waitFor("Level 1");
+    run.now("home");
+    run.frames(120);
+}
+
+void watchVideo(Run& run) {
+    run.choose("Level 1");
+    run.choose("Play", "offer");
+    run.choose("video.png", "watched");
+    run.waitFor("Select boosters");
+    run.now("boosters");
+}
+
+/// An achievement whose tier the server grants as a chest.
+void openAchievementChest(Run& run) {
+    run.choose("icon-achieves.png");
+    run.choose("Open", "claiming");
+    run.choose("Open", "opened");
+    run.choose("Claim", "claimed");
+    run.frames(300);
+    run.now("landed");
+    run.frames(60);
+}
+
+/// The packaged configuration, as the game keeps it, after `change`.
+std::string packagedConfig(const std::function<void(Json&)>& change) {
     std::ifstream stream{TILEPOP_SOURCE_DIR "/streamingAssets/config.json"};
     Json config = Json::parse(stream);
-    config["game"]["powerbar"]["l"] = 0;
+    change(config);
     return Json{{"config", {{"v", 1}, {"data", config}}}}.dump();
+}
+
+/// With the win streak from the first level on.
+std::string streakFromTheStart() {
+    return packagedConfig([](Json& config) { config["game"]["powerbar"]["l"] = 0; });
+}
+
+/// With chests that hold the same goods at every draw, so that one drawn after a restart is the one the run drew.
+std::string certainChests() {
+    return packagedConfig([](Json& config) {
+        for (auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
+    });
 }
 
 struct Scenario {
     std::string name;
     std::function<void(Run&)> play;
     Files prepared;
+    bool online = false;  ///< With a server of its own in each run.
+    /// Calls to that server as the player, before the game starts: a method and its form.
+    std::vector<std::pair<std::string, std::string>> calls;
 };
+
+constexpr const char* device = "simulator:sweep";
+
+/// Logs in as the player's device and makes the calls.
+void call(const std::string& server, const Scenario& scenario) {
+    std::string token;
+    const auto post = [&](const std::string& method, const std::string& form) {
+        const std::string body = token.empty() ? form : form + "&token=" + token;
+        const HttpResponse response = CurlHttp::fetch({HttpMethod::post, server + "/tilepop/" + method, body});
+        const Json reply = Json::parse(response.body);
+        if (reply.contains("error")) throw std::runtime_error{method + ": " + response.body};
+        return reply;
+    };
+    token = post("connect", fmt::format("api=device&key={}", device))["token"];
+    for (const auto& [method, form] : scenario.calls) post(method, form);
+}
 
 const std::vector<Scenario> scenarios{
     {"won", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
@@ -355,6 +422,17 @@ const std::vector<Scenario> scenarios{
     {"star box", claimStarBox, {{"ulocal.orv", R"({"starbox": {"v": 20, "x": 0}})"}}},
     {"time box", spinTimeBox, {{"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}}})", startTime - 86400)}}},
     {"purchase", buyPack, {}},
+    {"left", leaveLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
+    {"won online", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}, true},
+    {"video",
+     watchVideo,
+     {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
+     true,
+     {{"hearts", "inc=-5"}}},
+    {"achievement",
+     openAchievementChest,
+     {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}})"}, {"config.orv", certainChests()}},
+     true},
 };
 
 enum class Outcome {
@@ -362,6 +440,7 @@ enum class Outcome {
     spent,    ///< A level left in the middle or lost: its heart is gone, the streak ends.
     soFar,    ///< The whole run's, with the stars that the level had reached.
     whole,    ///< As the whole run left it.
+    granted,  ///< As the whole run left it once the server has granted the claim, and else as before.
 };
 
 /// What a restart must find after a kill in each moment of each run; `quits` also tries two presses of the back key.
@@ -395,6 +474,25 @@ const std::vector<Row> table{
     {"time box", "landed", Outcome::whole},
     {"purchase", "home page", Outcome::nothing},
     {"purchase", "bought", Outcome::whole},
+    {"left", "home page", Outcome::nothing},
+    {"left", "playing", Outcome::spent},
+    {"left", "leaving", Outcome::spent},
+    {"left", "home", Outcome::spent},
+    {"won online", "home page", Outcome::nothing},
+    {"won online", "playing", Outcome::spent},
+    {"won online", "bonus time", Outcome::soFar},
+    {"won online", "result", Outcome::whole},
+    {"won online", "going home", Outcome::whole},
+    {"won online", "home", Outcome::whole},
+    {"video", "home page", Outcome::nothing},
+    {"video", "offer", Outcome::nothing},
+    {"video", "watched", Outcome::whole},
+    {"video", "boosters", Outcome::whole},
+    {"achievement", "home page", Outcome::nothing},
+    {"achievement", "claiming", Outcome::granted, true},
+    {"achievement", "opened", Outcome::whole, true},
+    {"achievement", "claimed", Outcome::whole, true},
+    {"achievement", "landed", Outcome::whole},
 };
 
 const Row& rowOf(const std::string& scenario, const std::string& moment) {
@@ -404,37 +502,103 @@ const Row& rowOf(const std::string& scenario, const std::string& moment) {
     return *found;
 }
 
+/// What the server holds of the player's levels: the one result that a run reports, and the values of the tournaments
+/// entered, which add up with every report.
+struct Heard {
+    int results = 0;
+    int stars = 0;
+    int score = 0;
+    int tournaments = 0;
+    int claims = 0;  ///< Tiers of achievements.
+
+    bool operator==(const Heard&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Heard& heard) {
+    return stream << fmt::format("{} results, stars {}, score {}, tournaments {}, claims {}", heard.results,
+                                 heard.stars, heard.score, heard.tournaments, heard.claims);
+}
+
+/// The game's documents folder on the files, and for a scenario online, a server of its own on loopback whose clock
+/// stands still at the game's start.
+class Place {
+public:
+    Place(const Scenario& scenario, const Files& files) {
+        write(folder_.path(), files);
+        if (!scenario.online) return;
+        server_.emplace(server::Options{.data = serverData_.path(), .now = startTime});
+        if (!scenario.calls.empty()) call(server_->address(), scenario);
+    }
+
+    const std::string& path() const { return folder_.path(); }
+    std::string server() const { return server_ ? server_->address() : ""; }
+
+    void setNow(long now) {
+        if (server_) server_->setNow(now);
+    }
+
+    /// Ends the server, which keeps its database to itself while it runs, and reads it.
+    Heard heard() {
+        if (!server_) return {};
+        server_.reset();
+        sqlite3* database = nullptr;
+        sqlite3_open_v2((serverData_.path() + "/tilepop.sqlite").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        const auto number = [database](const char* query) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(database, query, -1, &statement, nullptr);
+            const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+            sqlite3_finalize(statement);
+            return value;
+        };
+        const Heard heard{.results = number("SELECT count(*) FROM results WHERE score IS NOT NULL"),
+                          .stars = number("SELECT coalesce(max(stars), 0) FROM results"),
+                          .score = number("SELECT coalesce(max(score), 0) FROM results"),
+                          .tournaments = number("SELECT coalesce(sum(value), 0) FROM entrants"),
+                          .claims = number("SELECT coalesce(sum(tiers), 0) FROM claimedTiers")};
+        sqlite3_close(database);
+        return heard;
+    }
+
+private:
+    TemporaryFolder folder_;
+    TemporaryFolder serverData_;
+    std::optional<server::Server> server_;
+};
+
 /// Starts the game on the files, lets it settle on the home page, closes it and reads what it kept.
-Ledger restartedLedger(const std::string& folder) {
-    Drive drive{folder, restartTime};
+Ledger restartedLedger(Place& place) {
+    place.setNow(restartTime);
+    Drive drive{place.path(), restartTime, place.server()};
     drive("wait 10000");
     drive.end();
-    return Ledger::read(filesIn(folder));
+    return Ledger::read(filesIn(place.path()));
 }
 
 struct Recording {
     std::vector<Step> steps;
     Ledger before;
     Ledger after;
+    Heard heardBefore;
+    Heard heardAfter;
 };
 
 Recording record(const Scenario& scenario) {
-    const TemporaryFolder folder;
-    write(folder.path(), scenario.prepared);
+    Place place{scenario, scenario.prepared};
     Recording recording;
     {
-        Drive drive{folder.path(), startTime};
-        Run run{drive, folder.path()};
+        Drive drive{place.path(), startTime, place.server()};
+        Run run{drive, place.path()};
         run.next("home page");
         run.act("wait 3000");
         scenario.play(run);
         drive.end();
         recording.steps = std::move(run.steps);
     }
-    recording.after = restartedLedger(folder.path());
-    const TemporaryFolder start;
-    write(start.path(), recording.steps.front().files);
-    recording.before = restartedLedger(start.path());
+    recording.after = restartedLedger(place);
+    recording.heardAfter = place.heard();
+    Place start{scenario, recording.steps.front().files};
+    recording.before = restartedLedger(start);
+    recording.heardBefore = start.heard();
     return recording;
 }
 
@@ -463,18 +627,40 @@ Ledger expected(Outcome outcome, const Recording& recording, const Step& step) {
     return ledger;
 }
 
+/// What the server must have heard by the end of the restart. A report that the server answered and the game had not
+/// yet noted when it was killed comes again: the tournaments may count a result twice, but no more.
+bool heardRightly(Outcome outcome, const Recording& recording, const Step& step, const Heard& found) {
+    if (found == Heard{}) return true;  // Offline.
+    const Heard& before = recording.heardBefore;
+    const Heard& after = recording.heardAfter;
+    switch (outcome) {
+        case Outcome::granted:
+        case Outcome::nothing: return found == before;
+        case Outcome::spent: return found.stars == 0 && found.tournaments == before.tournaments;
+        case Outcome::soFar: return found.results == 1 && found.stars == step.stars;
+        case Outcome::whole:
+            return found.results == after.results && found.stars == after.stars && found.score == after.score &&
+                   found.claims == after.claims &&
+                   (found.tournaments == after.tournaments ||
+                    found.tournaments == 2 * after.tournaments - before.tournaments);
+    }
+    return false;
+}
+
+/// The kills after which the tournaments counted a result twice.
+std::atomic<int> countedTwice = 0;
+
 /// Plays the run again up to the step, ends it there by a kill or by the back key, and restarts it. Empty when the
 /// restart finds what the table says.
 std::string interrupt(const Scenario& scenario, const Recording& recording, std::size_t at, bool quit) {
     const Step& step = recording.steps[at];
     const std::string where = fmt::format("{}, step {} ({}, after \"{}\"), {}: ", scenario.name, at, step.moment,
                                           step.command, quit ? "quit by the back key" : "killed");
-    const TemporaryFolder folder;
-    write(folder.path(), scenario.prepared);
+    Place place{scenario, scenario.prepared};
     {
-        Drive drive{folder.path(), startTime};
+        Drive drive{place.path(), startTime, place.server()};
         for (std::size_t done = 0; done <= at; ++done) drive(recording.steps[done].command);
-        if (filesIn(folder.path()) != step.files) return where + "the run went another way";
+        if (filesIn(place.path()) != step.files) return where + "the run went another way";
         if (quit) {
             // A window that takes the key closes first; then the quit text shows, and the next press quits.
             constexpr int mostPresses = 4;
@@ -485,11 +671,22 @@ std::string interrupt(const Scenario& scenario, const Recording& recording, std:
             drive.kill();
         }
     }
-    const Ledger found = restartedLedger(folder.path());
-    const Ledger wanted = expected(rowOf(scenario.name, step.moment).outcome, recording, step);
-    if (found == wanted) return "";
+    const Ledger found = restartedLedger(place);
+    const Heard heard = place.heard();
+    Outcome outcome = rowOf(scenario.name, step.moment).outcome;
+    if (outcome == Outcome::granted) {
+        outcome = heard.claims > recording.heardBefore.claims ? Outcome::whole : Outcome::nothing;
+    }
+    const Ledger wanted = expected(outcome, recording, step);
+    const bool heardOnce = heard.tournaments == recording.heardAfter.tournaments;
+    if (outcome == Outcome::whole && !heardOnce) ++countedTwice;
+    if (found == wanted && heardRightly(outcome, recording, step, heard)) return "";
     std::ostringstream report;
     report << where << "\n    found  " << found << "\n    wanted " << wanted;
+    if (scenario.online) {
+        report << "\n    the server heard " << heard << ", after the whole run " << recording.heardAfter << ", before "
+               << recording.heardBefore;
+    }
     return report.str();
 }
 
@@ -556,6 +753,7 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
     for (const std::string& fault : faults) {
         if (!fault.empty()) ADD_FAILURE() << fault;
     }
+    RecordProperty("countedTwice", countedTwice);
 }
 
 }  // namespace
