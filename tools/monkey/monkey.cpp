@@ -6,6 +6,7 @@
 #include "drive/level.hpp"
 #include "monkey/checkup.hpp"
 #include "monkey/garble.hpp"
+#include "monkey/ledger.hpp"
 #include "monkey/neighbours.hpp"
 
 #include <fmt/format.h>
@@ -50,6 +51,7 @@ public:
     explicit Monkey(const Options& options)
         : options_{options}, dice_{options.seed}, world_{deviceFor(options, dice_), ~options.seed} {
         world_.tellsLies = dice_.chance(0.4);
+        ledger_.emplace(world_, !world_.tellsLies && !world_.shell().DEVELOPER);
         changeWeather();
     }
 
@@ -66,6 +68,7 @@ public:
         }
         figures_.played = world_.played();
         figures_.requests = world_.requests();
+        figures_.ledgerChecks = ledger_->checks();
         return {figures_, fault};
     }
 
@@ -91,7 +94,11 @@ private:
         ++figures_.steps;
         leaveFingerprint();
         watchBoard();
-        if (game().system.exitRequested) restartAfter(AppEvent::exit);
+        ledger_->watch(levelBefore);
+        if (game().system.exitRequested) return restartAfter(AppEvent::exit);
+        // What has been shown as won and has not yet come to rest is where a kill finds faults.
+        if (ledger_->owes() && dice_.chance(0.1))
+            restartAfter(dice_.chance(0.5) ? std::nullopt : std::optional{AppEvent::suspend});
     }
 
     const Deed& chooseDeed() {
@@ -162,12 +169,14 @@ private:
 
     /// Without an event, the game gets no warning.
     void restartAfter(std::optional<AppEvent> warning) {
+        ledger_->beforeRestart();
         if (warning) game().send(*warning);
         expectNothingMissing();
         ++figures_.restarts;
         world_.restart([this](MemoryFiles& files) {
             if (world_.tellsLies && dice_.chance(0.3)) spoilSaveFile(files);
         });
+        ledger_->afterRestart();
     }
 
     void spoilSaveFile(MemoryFiles& files) {
@@ -186,6 +195,7 @@ private:
     World world_;
     Hands hands_{world_, dice_};
     Neighbours neighbours_{world_, dice_};
+    std::optional<Ledger> ledger_;
     Figures figures_;
     Handle<Board> startedBoard_;
     Millis lastRest_{};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "monkey/world.hpp"
+
+#include <optional>
+#include <vector>
+
+namespace tilepop {
+class Board;
+}
+
+namespace tilepop::monkey {
+
+/// A shadow account of what the game has shown as won, checked after each kill or quit. "ledger.cpp" says how.
+class Ledger {
+public:
+    /// A ledger that does not keep accounts checks nothing.
+    Ledger(World& world, bool keeps) : world_{world}, keeps_{keeps} {}
+
+    /// Notes what the game shows. `levelAtStart` is the stored level when the step began, before anything it won.
+    void watch(int levelAtStart);
+    /// Something has been shown as won that has not yet come to rest in the game's records.
+    bool owes() const { return !wins_.empty(); }
+    /// How many restarts were checked.
+    int checks() const { return checks_; }
+
+    /// Just before the game is killed.
+    void beforeRestart();
+    /// Lets the restarted game settle, checks it against the account and starts a new one. Throws `Fault`.
+    void afterRestart();
+
+private:
+    /// Of the records, as far as the ledger reads them.
+    struct Balance {
+        int level = 0;
+        bool levelsDone = false;  ///< The last level there is has been won, and the level stays on it.
+        int stars = 0;            ///< Earned in all; a claim of the star box does not lower it.
+        int hearts = 0;
+        int heartsMax = 0;
+        int heartTime = 1;  ///< Seconds per heart; 1 while they are unlimited.
+        std::optional<EpochSeconds> nextHeart;
+
+        /// The most hearts that the clock of the device or the server can have brought by then.
+        int refilledBy(EpochSeconds time) const;
+    };
+
+    /// A level that the board has shown as won.
+    struct Win {
+        int level = 0;
+        Balance before;            ///< At the last look before it was won.
+        std::optional<int> stars;  ///< Once the result window has shown them.
+        bool levelOpen = true;     ///< Each stays open until the records show it.
+        bool starsOpen = true;
+        bool heartOpen = true;
+
+        bool settled() const { return !levelOpen && !starsOpen && !heartOpen; }
+    };
+
+    /// What the restarted game must hold.
+    struct Due {
+        Balance atKill;
+        std::vector<int> won;  ///< The levels that were won and not yet passed.
+        int mostLevel = 0;
+        int leastStars = 0;
+        int mostStars = 0;
+        int leastHearts = 0;
+        int heartsOwed = 0;
+    };
+
+    Balance balance() const;
+    void watchBoard(int levelAtStart);
+    void noteWin();
+    void noteResult(int stars);
+    void close(Win& win, const Balance& now) const;
+    bool settle();
+    void check(const Due& due) const;
+
+    World& world_;
+    bool keeps_;
+    Handle<Board> board_;
+    int boardLevel_ = 0;
+    bool boardDecided_ = false;
+    Balance last_;
+    std::vector<Win> wins_;
+    std::optional<Due> due_;
+    int checks_ = 0;
+};
+
+}  // namespace tilepop::monkey
