@@ -8,13 +8,22 @@
 // before the win was decided, so a game that credits at once and one that credits when the stars have landed close a
 // win alike.
 //
+// Goods count as won when the game shows what a drawn reward holds: the cards of a chest that has been opened (the star
+// box's, an achievement's, a team's, a tournament's) and the reels of the time box's slot machine. They too stay open
+// until the records show them, measured from the last look without a window, when nothing was owed. A heart that a win
+// gives back is owed the same way.
+//
 // Just before a kill or a quit the ledger reads the records in memory, which the game has shown (the counters, the
 // play button, the box); the restarted game, once it has settled with the faults paused, must hold exactly that plus
 // what the open wins still owe:
 //  - the stored level: past every level won, and never further than one past the last of them;
 //  - the stars earned: those in memory plus the open wins' stars, exactly; a win killed before its result window was
 //    shown owes one to three;
-//  - the hearts: at least those in memory plus a heart for each open win, up to the limit that refilling reaches,
+//  - gold and each booster: those in memory plus what is owed, exactly. Only at least that when something else may
+//    bring more: a flight of goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a
+//    request under way, which may be a purchase. Gold is not checked at all after the monkey has spent it on the server
+//    past the game, until a check-up has found the two agreeing again;
+//  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches,
 //    which is all that the game keeps without a login; and no more than that plus the hearts that time may have
 //    brought by either clock, the device's or the server's, which refill alike but need not agree. That is not exact:
 //    the ledger cannot tell when the game last refilled, and the server refills by its own clock. Nothing bounds them
@@ -27,10 +36,19 @@
 
 #include "core/gameplay/board.hpp"
 #include "core/shell.hpp"
+#include "core/widgets/boosterTile.hpp"
+#include "core/widgets/reel.hpp"
+#include "core/windows/window.hpp"
 #include "drive/level.hpp"
+#include "engine/display/image.hpp"
+#include "engine/text/text.hpp"
+#include "monkey/aim.hpp"
 #include "monkey/checkup.hpp"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <charconv>
 
 namespace tilepop::monkey {
 namespace {
@@ -39,6 +57,39 @@ namespace {
 constexpr Millis patience = 180s;
 /// Long enough for the start-up and its first windows.
 constexpr Millis leastSettling = 5s;
+
+const std::string heart = "heart";
+
+template <class T>
+std::vector<Node*> shown(Node& root) {
+    return shownNodes(root, [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; });
+}
+
+bool hasPicture(const Group& group, std::string_view path) {
+    for (std::size_t i = 0; i < group.numChildren(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(&group.child(i));
+        if (image && image->picture.path == path) return true;
+    }
+    return false;
+}
+
+std::optional<int> numberIn(const Group& group) {
+    for (std::size_t i = 0; i < group.numChildren(); ++i) {
+        const auto* text = dynamic_cast<const Text*>(&group.child(i));
+        if (!text) continue;
+        int number = 0;
+        const std::string& digits = text->text();
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error == std::errc{} && end == digits.data() + digits.size()) return number;
+    }
+    return std::nullopt;
+}
+
+/// The cards that an opened chest deals have the good's name above it, which nothing else has.
+bool isRewardCard(const Node& node) {
+    const auto* group = dynamic_cast<const Group*>(&node);
+    return group && !group->id.empty() && hasPicture(*group, "res/menu/window/bbg-wc.png");
+}
 
 }  // namespace
 
@@ -54,7 +105,12 @@ Ledger::Balance Ledger::balance() const {
             .hearts = hearts["v"].integer().value_or(0),
             .heartsMax = hearts["max"].integer().value_or(data.cfg().heart.max),
             .heartTime = hearts["t"].integer().value_or(data.cfg().heart.time),
-            .nextHeart = hearts["next"].integer64()};
+            .nextHeart = hearts["next"].integer64(),
+            .goods = [&data] {
+                Amounts goods = data.powerups.values();
+                goods["gold"] = data.get(udata::gold);
+                return goods;
+            }()};
 }
 
 int Ledger::Balance::refilledBy(EpochSeconds time) const {
@@ -66,10 +122,63 @@ int Ledger::Balance::refilledBy(EpochSeconds time) const {
 void Ledger::watch(int levelAtStart) {
     if (!keeps_) return;
     watchBoard(levelAtStart);
+    watchRewards();
     const Balance now = balance();
     for (Win& win : wins_) close(win, now);
     std::erase_if(wins_, [](const Win& win) { return win.settled(); });
+    std::erase_if(owed_, [&now](const auto& entry) {
+        const auto& [kind, owed] = entry;
+        const int held = kind == heart ? now.hearts : amountOf(now.goods, kind);
+        // Once some were spent, the ones won cannot be told from the rest.
+        return held >= owed.before + owed.amount || held < owed.before;
+    });
     last_ = now;
+    if (owed_.empty() && shown<Window>(world_.game().engine.stage).empty()) calm_ = now;
+}
+
+void Ledger::watchRewards() {
+    std::erase_if(seen_, [](const Handle<Group>& node) { return !node; });
+    const auto promiseOnce = [this](Group& node, const std::string& kind, int amount, const char* shownOn) {
+        if (std::ranges::find(seen_, &node, &Handle<Group>::get) != seen_.end()) return;
+        seen_.emplace_back(node);
+        const int before = kind == heart ? calm_.hearts : amountOf(calm_.goods, kind);
+        promise(kind, amount, before, shownOn);
+    };
+    Node& stage = world_.game().engine.stage;
+    for (Node* node : shownNodes(stage, isRewardCard)) {
+        auto& card = static_cast<Group&>(*node);
+        if (const auto amount = numberIn(card)) promiseOnce(card, card.id, *amount, "a chest's card");
+    }
+    for (Node* node : shown<Reel>(stage)) {
+        auto& reel = static_cast<Reel&>(*node);
+        promiseOnce(reel, reel.kind, reel.amount, "a reel");
+    }
+}
+
+void Ledger::promise(const std::string& kind, int amount, int before, const std::string& shownOn) {
+    if (amount <= 0) return;
+    Owed& owed = owed_.try_emplace(kind, Owed{.before = before}).first->second;
+    owed.amount += amount;
+    owed.shownOn.insert(shownOn);
+}
+
+/// Icons on their way to a counter.
+std::set<std::string> Ledger::flyingGoods() const {
+    std::set<std::string> kinds;
+    const Group& top = world_.shell().topUI.group;
+    for (std::size_t i = 0; i < top.numChildren(); ++i) {
+        const auto* flight = dynamic_cast<const Group*>(&top.child(i));
+        if (!flight || dynamic_cast<const Window*>(flight)) continue;
+        for (std::size_t j = 0; j < flight->numChildren(); ++j) {
+            const auto* icon = dynamic_cast<const Image*>(&flight->child(j));
+            if (!icon) continue;
+            for (const auto& [kind, count] : last_.goods) {
+                if (icon->picture.path == currencyIcon(kind)) kinds.insert(kind);
+            }
+            if (icon->picture.path == currencyIcon(heart)) kinds.insert(heart);
+        }
+    }
+    return kinds;
 }
 
 void Ledger::watchBoard(int levelAtStart) {
@@ -90,6 +199,7 @@ void Ledger::watchBoard(int levelAtStart) {
 void Ledger::noteWin() {
     if (std::exchange(boardDecided_, true)) return;
     wins_.push_back({.level = boardLevel_, .before = last_});
+    promise(heart, 1, last_.hearts, "a win");
 }
 
 void Ledger::noteResult(int stars) {
@@ -100,8 +210,6 @@ void Ledger::noteResult(int stars) {
 void Ledger::close(Win& win, const Balance& now) const {
     if (now.level > win.level || (now.level == win.level && now.levelsDone)) win.levelOpen = false;
     if (win.stars && now.stars >= win.before.stars + *win.stars) win.starsOpen = false;
-    // Once hearts were spent, a returned one cannot be told from the rest.
-    if (now.hearts != win.before.hearts) win.heartOpen = false;
 }
 
 void Ledger::beforeRestart() {
@@ -109,7 +217,6 @@ void Ledger::beforeRestart() {
     watch(world_.shell().getCurrentLevel());
     Due due{.atKill = last_, .mostLevel = last_.level};
     due.leastStars = due.mostStars = last_.stars;
-    int hearts = 0;
     for (const Win& win : wins_) {
         if (win.levelOpen) {
             due.won.push_back(win.level);
@@ -119,10 +226,22 @@ void Ledger::beforeRestart() {
             due.leastStars += win.stars.value_or(1);
             due.mostStars += win.stars.value_or(3);
         }
-        if (win.heartOpen) ++hearts;
     }
+    for (const auto& [kind, owed] : owed_) {
+        due.owed[kind] = owed.amount;
+        due.shown += fmt::format("{}{} {} on {}", due.shown.empty() ? "" : ", ", owed.amount, kind,
+                                 fmt::join(owed.shownOn, " and "));
+    }
+    const int hearts = amountOf(due.owed, heart);
     due.leastHearts = std::min(last_.hearts + hearts, std::max(last_.heartsMax, last_.hearts));
-    due.heartsOwed = hearts;
+
+    due.unbounded = flyingGoods();
+    for (const auto& [kind, owed] : owed_) due.unbounded.erase(kind);
+    drive::Game& game = world_.game();
+    if (game.http.openCount() > 0 || world_.shell().data.cnt() > 0) {
+        for (const auto& [kind, count] : last_.goods) due.unbounded.insert(kind);
+    }
+    if (!goldAgrees_) due.unbounded.insert("");
     due_ = due;
 }
 
@@ -131,10 +250,12 @@ void Ledger::afterRestart() {
     const Due due = *std::exchange(due_, std::nullopt);
     wins_.clear();
     board_ = nullptr;
+    owed_.clear();
+    seen_.clear();
     if (!settle()) return;
     check(due);
     ++checks_;
-    last_ = balance();
+    last_ = calm_ = balance();
 }
 
 bool Ledger::settle() {
@@ -157,8 +278,9 @@ bool Ledger::settle() {
 void Ledger::check(const Due& due) const {
     const Balance now = balance();
     const auto complain = [&](const std::string& what) {
-        throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts)", what, due.atKill.level,
-                                due.atKill.stars, due.atKill.hearts)};
+        const std::string owed = due.shown.empty() ? "" : "; owed: " + due.shown;
+        throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts{})", what, due.atKill.level,
+                                due.atKill.stars, due.atKill.hearts, owed)};
     };
     for (const int won : due.won) {
         if (now.level <= won && !(now.level == won && now.levelsDone)) {
@@ -175,9 +297,19 @@ void Ledger::check(const Due& due) const {
     if (now.hearts < due.leastHearts) complain(fmt::format("{} hearts, not {}", now.hearts, due.leastHearts));
     const EpochSeconds deviceTime = world_.game().clock.now();
     const EpochSeconds latest = std::max(deviceTime, deviceTime - world_.clockError());
-    const int mostHearts = due.atKill.refilledBy(latest) + due.heartsOwed;
+    const int mostHearts = due.atKill.refilledBy(latest) + amountOf(due.owed, heart);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
-    if (!unlimited && now.hearts > mostHearts) complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
+    if (!unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
+        complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
+    }
+
+    for (const auto& [kind, held] : now.goods) {
+        if (kind == "gold" && due.unbounded.contains("")) continue;
+        const int least = amountOf(due.atKill.goods, kind) + amountOf(due.owed, kind);
+        if (held < least) complain(fmt::format("{} {}, not {}", held, kind, least));
+        if (held > least && !due.unbounded.contains(kind))
+            complain(fmt::format("{} {}, more than {}", held, kind, least));
+    }
 }
 
 }  // namespace tilepop::monkey

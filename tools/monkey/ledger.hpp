@@ -1,13 +1,16 @@
 #pragma once
 
+#include "data/goods.hpp"
 #include "monkey/world.hpp"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tilepop {
 class Board;
-}
+class Group;
+}  // namespace tilepop
 
 namespace tilepop::monkey {
 
@@ -20,7 +23,11 @@ public:
     /// Notes what the game shows. `levelAtStart` is the stored level when the step began, before anything it won.
     void watch(int levelAtStart);
     /// Something has been shown as won that has not yet come to rest in the game's records.
-    bool owes() const { return !wins_.empty(); }
+    bool owes() const { return !wins_.empty() || !owed_.empty(); }
+    /// Gold was taken on the server past the game, so until the game agrees with it again gold is not checked.
+    void goldChangedOnServer() { goldAgrees_ = false; }
+    /// The game was found to agree with the server.
+    void agreed() { goldAgrees_ = true; }
     /// How many restarts were checked.
     int checks() const { return checks_; }
 
@@ -39,6 +46,8 @@ private:
         int heartsMax = 0;
         int heartTime = 1;  ///< Seconds per heart; 1 while they are unlimited.
         std::optional<EpochSeconds> nextHeart;
+        /// Gold and each booster.
+        Amounts goods;
 
         /// The most hearts that the clock of the device or the server can have brought by then.
         int refilledBy(EpochSeconds time) const;
@@ -51,9 +60,15 @@ private:
         std::optional<int> stars;  ///< Once the result window has shown them.
         bool levelOpen = true;     ///< Each stays open until the records show it.
         bool starsOpen = true;
-        bool heartOpen = true;
 
-        bool settled() const { return !levelOpen && !starsOpen && !heartOpen; }
+        bool settled() const { return !levelOpen && !starsOpen; }
+    };
+
+    /// Goods of one kind that were shown as won, and what the game held before the first of them.
+    struct Owed {
+        int before = 0;
+        int amount = 0;
+        std::set<std::string> shownOn;  ///< "a reel", "a card", "a win".
     };
 
     /// What the restarted game must hold.
@@ -64,7 +79,10 @@ private:
         int leastStars = 0;
         int mostStars = 0;
         int leastHearts = 0;
-        int heartsOwed = 0;
+        Amounts owed;       ///< Also "heart".
+        std::string shown;  ///< What showed the goods owed.
+        /// The kinds of goods that may come from elsewhere too: flights that the ledger did not see drawn, a purchase.
+        std::set<std::string> unbounded;
     };
 
     Balance balance() const;
@@ -72,6 +90,9 @@ private:
     void noteWin();
     void noteResult(int stars);
     void close(Win& win, const Balance& now) const;
+    void watchRewards();
+    void promise(const std::string& kind, int amount, int before, const std::string& shownOn);
+    std::set<std::string> flyingGoods() const;
     bool settle();
     void check(const Due& due) const;
 
@@ -81,7 +102,13 @@ private:
     int boardLevel_ = 0;
     bool boardDecided_ = false;
     Balance last_;
+    /// At the last look without a window or anything owed.
+    Balance calm_;
     std::vector<Win> wins_;
+    std::map<std::string, Owed> owed_;
+    /// The tiles and reels that were counted.
+    std::vector<Handle<Group>> seen_;
+    bool goldAgrees_ = true;
     std::optional<Due> due_;
     int checks_ = 0;
 };

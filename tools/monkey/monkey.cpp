@@ -97,8 +97,11 @@ private:
         ledger_->watch(levelBefore);
         if (game().system.exitRequested) return restartAfter(AppEvent::exit);
         // What has been shown as won and has not yet come to rest is where a kill finds faults.
-        if (ledger_->owes() && dice_.chance(0.1))
-            restartAfter(dice_.chance(0.5) ? std::nullopt : std::optional{AppEvent::suspend});
+        if (ledger_->owes() && dice_.chance(0.1)) {
+            const bool warned = dice_.chance(0.5);
+            trace(warned ? "the game is closed while it owes" : "the game is killed while it owes");
+            restartAfter(warned ? std::optional{AppEvent::suspend} : std::nullopt);
+        }
     }
 
     const Deed& chooseDeed() {
@@ -150,6 +153,7 @@ private:
     /// Otherwise the next restart would hide whatever is stuck.
     void pauseForCheckUp() {
         checkUp(world_, hands_);
+        ledger_->agreed();
         changeWeather();
     }
 
@@ -216,7 +220,11 @@ private:
         {"waits", 5, 2, [this] { game().wait(Seconds{dice_.range(5, 60)}); }},
         {"answers a system alert", 5, 1, [this] { game().system.answerAlert(dice_.range(1, 2)); }},
         {"a neighbour acts", 30, 5, [this] { neighbours_.act(); }},
-        {"the player gets a team", 2, 0, [this] { neighbours_.recruitPlayer(); }},
+        {"the player gets a team", 2, 0,
+         [this] {
+             neighbours_.recruitPlayer();
+             ledger_->goldChangedOnServer();
+         }},
         {"the weather changes", 12, 12, [this] { changeWeather(); }},
         {"the disk fills or empties", 5, 5, [this] { game().files.diskFull = dice_.chance(0.3); }},
         {"goes away and comes back", 12, 12, [this] { goAway(); }},
