@@ -23,11 +23,11 @@
 //    bring more: a flight of goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a
 //    request under way, which may be a purchase. Gold is not checked at all after the monkey has spent it on the server
 //    past the game, until a check-up has found the two agreeing again;
-//  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches,
-//    which is all that the game keeps without a login; and no more than that plus the hearts that time may have
-//    brought by either clock, the device's or the server's, which refill alike but need not agree. That is not exact:
-//    the ledger cannot tell when the game last refilled, and the server refills by its own clock. Nothing bounds them
-//    while hearts are unlimited.
+//  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches, which is all
+//    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
+//    are the server's to take back. No more than that either, but only while they were full: below the limit the
+//    server refills on a schedule of its own, which the game need not have shown, so more may come. Nothing bounds
+//    them while hearts are unlimited.
 //
 // It keeps no accounts where the monkey itself makes the records lie: in runs whose replies and save files lie, and on
 // developer devices, whose tools set the level and the statistics anew.
@@ -41,9 +41,9 @@
 #include "core/windows/window.hpp"
 #include "drive/level.hpp"
 #include "engine/display/image.hpp"
-#include "engine/text/text.hpp"
 #include "monkey/aim.hpp"
 #include "monkey/checkup.hpp"
+#include "utils/ui/label.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -75,10 +75,10 @@ bool hasPicture(const Group& group, std::string_view path) {
 
 std::optional<int> numberIn(const Group& group) {
     for (std::size_t i = 0; i < group.numChildren(); ++i) {
-        const auto* text = dynamic_cast<const Text*>(&group.child(i));
+        const auto* text = dynamic_cast<const TextGroup*>(&group.child(i));
         if (!text) continue;
         int number = 0;
-        const std::string& digits = text->text();
+        const std::string& digits = text->getText();
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (error == std::errc{} && end == digits.data() + digits.size()) return number;
     }
@@ -99,24 +99,20 @@ Ledger::Balance Ledger::balance() const {
     const umbo::Value box = data.misc().value("starbox");
     const umbo::Value hearts = data.misc().value("hearts");
     const LevelRecord level = data.level();
+    const int storedMax = hearts["max"].integer().value_or(data.cfg().heart.max);
+    const int serverMax = data.status()["heartmax"].integer().value_or(storedMax);
     return {.level = level.v,
             .levelsDone = level.v == level.max && data.misc().get(ulocal::wait_update) > 0,
             .stars = std::max(box["v"].integer().value_or(0), box["x"].integer().value_or(0)),
             .hearts = hearts["v"].integer().value_or(0),
-            .heartsMax = hearts["max"].integer().value_or(data.cfg().heart.max),
+            .heartsMax = std::min({storedMax, data.cfg().heart.max, serverMax}),
+            .heartsMaxMost = std::max({storedMax, data.cfg().heart.max, serverMax}),
             .heartTime = hearts["t"].integer().value_or(data.cfg().heart.time),
-            .nextHeart = hearts["next"].integer64(),
             .goods = [&data] {
                 Amounts goods = data.powerups.values();
                 goods["gold"] = data.get(udata::gold);
                 return goods;
             }()};
-}
-
-int Ledger::Balance::refilledBy(EpochSeconds time) const {
-    if (!nextHeart || *nextHeart > time) return hearts;
-    const EpochSeconds count = 1 + (time - *nextHeart) / std::max(heartTime, 1);
-    return static_cast<int>(std::clamp<EpochSeconds>(hearts + count, hearts, std::max(hearts, heartsMax)));
 }
 
 void Ledger::watch(int levelAtStart) {
@@ -233,7 +229,9 @@ void Ledger::beforeRestart() {
                                  fmt::join(owed.shownOn, " and "));
     }
     const int hearts = amountOf(due.owed, heart);
-    due.leastHearts = std::min(last_.hearts + hearts, std::max(last_.heartsMax, last_.hearts));
+    if (world_.clockError() == 0) {
+        due.leastHearts = std::min(last_.hearts + hearts, std::max(last_.heartsMax, last_.hearts));
+    }
 
     due.unbounded = flyingGoods();
     for (const auto& [kind, owed] : owed_) due.unbounded.erase(kind);
@@ -294,12 +292,14 @@ void Ledger::check(const Due& due) const {
                                      : fmt::format("{} to {}", due.leastStars, due.mostStars);
         complain(fmt::format("{} stars were earned, not {}", now.stars, owed));
     }
-    if (now.hearts < due.leastHearts) complain(fmt::format("{} hearts, not {}", now.hearts, due.leastHearts));
-    const EpochSeconds deviceTime = world_.game().clock.now();
-    const EpochSeconds latest = std::max(deviceTime, deviceTime - world_.clockError());
-    const int mostHearts = due.atKill.refilledBy(latest) + amountOf(due.owed, heart);
+    if (due.leastHearts && now.hearts < *due.leastHearts) {
+        complain(fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
+    }
+    // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
+    const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
-    if (!unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
+    const int mostHearts = due.atKill.hearts + amountOf(due.owed, heart);
+    if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
         complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
 
@@ -307,8 +307,9 @@ void Ledger::check(const Due& due) const {
         if (kind == "gold" && due.unbounded.contains("")) continue;
         const int least = amountOf(due.atKill.goods, kind) + amountOf(due.owed, kind);
         if (held < least) complain(fmt::format("{} {}, not {}", held, kind, least));
-        if (held > least && !due.unbounded.contains(kind))
+        if (held > least && !due.unbounded.contains(kind)) {
             complain(fmt::format("{} {}, more than {}", held, kind, least));
+        }
     }
 }
 

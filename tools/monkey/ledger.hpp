@@ -43,14 +43,13 @@ private:
         bool levelsDone = false;  ///< The last level there is has been won, and the level stays on it.
         int stars = 0;            ///< Earned in all; a claim of the star box does not lower it.
         int hearts = 0;
+        /// The lower and the higher of the limits that refilling reaches: the server's may differ from the packaged
+        /// one, and the game takes the one it has at hand.
         int heartsMax = 0;
+        int heartsMaxMost = 0;
         int heartTime = 1;  ///< Seconds per heart; 1 while they are unlimited.
-        std::optional<EpochSeconds> nextHeart;
         /// Gold and each booster.
         Amounts goods;
-
-        /// The most hearts that the clock of the device or the server can have brought by then.
-        int refilledBy(EpochSeconds time) const;
     };
 
     /// A level that the board has shown as won.
@@ -78,9 +77,9 @@ private:
         int mostLevel = 0;
         int leastStars = 0;
         int mostStars = 0;
-        int leastHearts = 0;
-        Amounts owed;       ///< Also "heart".
-        std::string shown;  ///< What showed the goods owed.
+        std::optional<int> leastHearts;  ///< Nothing while the device's clock is set wrong.
+        Amounts owed;                    ///< Also "heart".
+        std::string shown;               ///< What showed the goods owed.
         /// The kinds of goods that may come from elsewhere too: flights that the ledger did not see drawn, a purchase.
         std::set<std::string> unbounded;
     };
