@@ -1,9 +1,14 @@
 #include "monkey/monkey.hpp"
 
+#include "bot/player.hpp"
+#include "core/gameplay/board.hpp"
 #include "core/shell.hpp"
+#include "drive/level.hpp"
 #include "monkey/checkup.hpp"
+#include "monkey/ledger.hpp"
 #include "scenes/team/base.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tilepop::monkey {
@@ -45,6 +50,28 @@ TEST(Checkup, NoticesWhatNeverComesRight) {
         } catch (const Fault& fault) {
             EXPECT_THAT(fault.what, testing::HasSubstr(word));
         }
+    }
+}
+
+TEST(Ledger, NoticesAWinThatARestartTakesBack) {
+    World world{{}, 1};
+    drive::Game& game = world.game();
+    Ledger ledger{world, true};
+    const int level = world.shell().getCurrentLevel();
+    ASSERT_TRUE(drive::enterLevel(game) && drive::passIntro(game));
+    const MemoryFiles beforeTheWin = game.files.memory;
+    ledger.watch(level);
+    bot::Player{game, *drive::boardOf(game)}.play();
+    ledger.watch(level);
+    ASSERT_TRUE(drive::boardOf(game)->ending.isGameWon());
+
+    ledger.beforeRestart();
+    world.restart([&beforeTheWin](MemoryFiles& files) { files = beforeTheWin; });
+    try {
+        ledger.afterRestart();
+        ADD_FAILURE() << "the win went unnoticed";
+    } catch (const Fault& fault) {
+        EXPECT_THAT(fault.what, testing::HasSubstr(fmt::format("level {} was won", level)));
     }
 }
 

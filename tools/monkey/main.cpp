@@ -32,9 +32,10 @@ void limitResources(Millis time) {
 int runAndTell(const Options& options, Figures& figures) {
     const Report report = run(options);
     figures = report.figures;
-    fmt::print("seed {}: {:.0f} s, {} steps, {} levels won, {} restarts, {} requests, fingerprint {:016x}\n",
-               options.seed, Seconds{figures.played}.count(), figures.steps, figures.levelsWon, figures.restarts,
-               figures.requests, figures.fingerprint);
+    fmt::print(
+        "seed {}: {:.0f} s, {} steps, {} levels won, {} restarts ({} checked), {} requests, fingerprint {:016x}\n",
+        options.seed, Seconds{figures.played}.count(), figures.steps, figures.levelsWon, figures.restarts,
+        figures.ledgerChecks, figures.requests, figures.fingerprint);
     if (!report.fault.empty()) fmt::print("seed {}: {}\n", options.seed, report.fault);
     return report.fault.empty() ? 0 : 1;
 }

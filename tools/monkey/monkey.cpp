@@ -6,6 +6,7 @@
 #include "drive/level.hpp"
 #include "monkey/checkup.hpp"
 #include "monkey/garble.hpp"
+#include "monkey/ledger.hpp"
 #include "monkey/neighbours.hpp"
 
 #include <fmt/format.h>
@@ -50,6 +51,7 @@ public:
     explicit Monkey(const Options& options)
         : options_{options}, dice_{options.seed}, world_{deviceFor(options, dice_), ~options.seed} {
         world_.tellsLies = dice_.chance(0.4);
+        ledger_.emplace(world_, !world_.tellsLies && !world_.shell().DEVELOPER);
         changeWeather();
     }
 
@@ -66,6 +68,7 @@ public:
         }
         figures_.played = world_.played();
         figures_.requests = world_.requests();
+        figures_.ledgerChecks = ledger_->checks();
         return {figures_, fault};
     }
 
@@ -91,7 +94,14 @@ private:
         ++figures_.steps;
         leaveFingerprint();
         watchBoard();
-        if (game().system.exitRequested) restartAfter(AppEvent::exit);
+        ledger_->watch(levelBefore);
+        if (game().system.exitRequested) return restartAfter(AppEvent::exit);
+        // What has been shown as won and has not yet come to rest is where a kill finds faults.
+        if (ledger_->owes() && dice_.chance(0.1)) {
+            const bool warned = dice_.chance(0.5);
+            trace(warned ? "the game is closed while it owes" : "the game is killed while it owes");
+            restartAfter(warned ? std::optional{AppEvent::suspend} : std::nullopt);
+        }
     }
 
     const Deed& chooseDeed() {
@@ -143,6 +153,7 @@ private:
     /// Otherwise the next restart would hide whatever is stuck.
     void pauseForCheckUp() {
         checkUp(world_, hands_);
+        ledger_->agreed();
         changeWeather();
     }
 
@@ -162,12 +173,14 @@ private:
 
     /// Without an event, the game gets no warning.
     void restartAfter(std::optional<AppEvent> warning) {
+        ledger_->beforeRestart();
         if (warning) game().send(*warning);
         expectNothingMissing();
         ++figures_.restarts;
         world_.restart([this](MemoryFiles& files) {
             if (world_.tellsLies && dice_.chance(0.3)) spoilSaveFile(files);
         });
+        ledger_->afterRestart();
     }
 
     void spoilSaveFile(MemoryFiles& files) {
@@ -186,6 +199,7 @@ private:
     World world_;
     Hands hands_{world_, dice_};
     Neighbours neighbours_{world_, dice_};
+    std::optional<Ledger> ledger_;
     Figures figures_;
     Handle<Board> startedBoard_;
     Millis lastRest_{};
@@ -206,7 +220,11 @@ private:
         {"waits", 5, 2, [this] { game().wait(Seconds{dice_.range(5, 60)}); }},
         {"answers a system alert", 5, 1, [this] { game().system.answerAlert(dice_.range(1, 2)); }},
         {"a neighbour acts", 30, 5, [this] { neighbours_.act(); }},
-        {"the player gets a team", 2, 0, [this] { neighbours_.recruitPlayer(); }},
+        {"the player gets a team", 2, 0,
+         [this] {
+             neighbours_.recruitPlayer();
+             ledger_->goldChangedOnServer();
+         }},
         {"the weather changes", 12, 12, [this] { changeWeather(); }},
         {"the disk fills or empties", 5, 5, [this] { game().files.diskFull = dice_.chance(0.3); }},
         {"goes away and comes back", 12, 12, [this] { goAway(); }},

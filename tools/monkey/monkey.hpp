@@ -24,6 +24,8 @@ struct Figures {
     int levelsWon = 0;
     int restarts = 0;
     int requests = 0;
+    /// Restarts after which the ledger was checked.
+    int ledgerChecks = 0;
     /// Of the scene, the gold and the game's random numbers after each step: equal for runs that went alike.
     std::uint64_t fingerprint = 0;
 };

@@ -42,6 +42,7 @@ public:
     void skip(EpochSeconds seconds);
     /// Sets the device's clock this far ahead of the server's.
     void misadjustClock(EpochSeconds error);
+    EpochSeconds clockError() const { return clockError_; }
 
     /// Calls the server past the game and the weather.
     umbo::Value call(const std::string& method, const umbo::Params& params);

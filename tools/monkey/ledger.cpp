@@ -1,0 +1,316 @@
+// The ledger is kept from what the game shows, and not from how it keeps its records, so that it holds however the
+// game makes a result or a reward last.
+//
+// A level counts as won when its board has been decided in the player's favour (the celebration has begun), and its
+// stars are those that the result window shows. Each win stays open in the ledger until the records show all three of
+// its consequences: the stored level past it, its stars in the star box's count of stars earned (which a claim of the
+// box does not lower) and the heart that a win gives back. Each is measured from the records as they were at the look
+// before the win was decided, so a game that credits at once and one that credits when the stars have landed close a
+// win alike.
+//
+// Goods count as won when the game shows what a drawn reward holds: the cards of a chest that has been opened (the star
+// box's, an achievement's, a team's, a tournament's) and the reels of the time box's slot machine. They too stay open
+// until the records show them, measured from the last look without a window, when nothing was owed. A heart that a win
+// gives back is owed the same way.
+//
+// Just before a kill or a quit the ledger reads the records in memory, which the game has shown (the counters, the
+// play button, the box); the restarted game, once it has settled with the faults paused, must hold exactly that plus
+// what the open wins still owe:
+//  - the stored level: past every level won, and never further than one past the last of them;
+//  - the stars earned: those in memory plus the open wins' stars, exactly; a win killed before its result window was
+//    shown owes one to three;
+//  - gold and each booster: those in memory plus what is owed, exactly. Only at least that when something else may
+//    bring more: a flight of goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a
+//    request under way, which may be a purchase. Gold is not checked at all after the monkey has spent it on the server
+//    past the game, until a check-up has found the two agreeing again;
+//  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches, which is all
+//    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
+//    are the server's to take back. No more than that either, but only while they were full: below the limit the
+//    server refills on a schedule of its own, which the game need not have shown, so more may come. Nothing bounds
+//    them while hearts are unlimited.
+//
+// It keeps no accounts where the monkey itself makes the records lie: in runs whose replies and save files lie, and on
+// developer devices, whose tools set the level and the statistics anew.
+
+#include "monkey/ledger.hpp"
+
+#include "core/gameplay/board.hpp"
+#include "core/shell.hpp"
+#include "core/widgets/boosterTile.hpp"
+#include "core/widgets/reel.hpp"
+#include "core/windows/window.hpp"
+#include "drive/level.hpp"
+#include "engine/display/image.hpp"
+#include "monkey/aim.hpp"
+#include "monkey/checkup.hpp"
+#include "utils/ui/label.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <charconv>
+
+namespace tilepop::monkey {
+namespace {
+
+/// Longer than a login and its first exchange take when the network behaves.
+constexpr Millis patience = 180s;
+/// Long enough for the start-up and its first windows.
+constexpr Millis leastSettling = 5s;
+
+const std::string heart = "heart";
+
+template <class T>
+std::vector<Node*> shown(Node& root) {
+    return shownNodes(root, [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; });
+}
+
+bool hasPicture(const Group& group, std::string_view path) {
+    for (std::size_t i = 0; i < group.numChildren(); ++i) {
+        const auto* image = dynamic_cast<const Image*>(&group.child(i));
+        if (image && image->picture.path == path) return true;
+    }
+    return false;
+}
+
+std::optional<int> numberIn(const Group& group) {
+    for (std::size_t i = 0; i < group.numChildren(); ++i) {
+        const auto* text = dynamic_cast<const TextGroup*>(&group.child(i));
+        if (!text) continue;
+        int number = 0;
+        const std::string& digits = text->getText();
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error == std::errc{} && end == digits.data() + digits.size()) return number;
+    }
+    return std::nullopt;
+}
+
+/// The cards that an opened chest deals have the good's name above it, which nothing else has.
+bool isRewardCard(const Node& node) {
+    const auto* group = dynamic_cast<const Group*>(&node);
+    return group && !group->id.empty() && hasPicture(*group, "res/menu/window/bbg-wc.png");
+}
+
+}  // namespace
+
+Ledger::Balance Ledger::balance() const {
+    Shell& shell = world_.shell();
+    Data& data = shell.data;
+    const umbo::Value box = data.misc().value("starbox");
+    const umbo::Value hearts = data.misc().value("hearts");
+    const LevelRecord level = data.level();
+    const int storedMax = hearts["max"].integer().value_or(data.cfg().heart.max);
+    const int serverMax = data.status()["heartmax"].integer().value_or(storedMax);
+    return {.level = level.v,
+            .levelsDone = level.v == level.max && data.misc().get(ulocal::wait_update) > 0,
+            .stars = std::max(box["v"].integer().value_or(0), box["x"].integer().value_or(0)),
+            .hearts = hearts["v"].integer().value_or(0),
+            .heartsMax = std::min({storedMax, data.cfg().heart.max, serverMax}),
+            .heartsMaxMost = std::max({storedMax, data.cfg().heart.max, serverMax}),
+            .heartTime = hearts["t"].integer().value_or(data.cfg().heart.time),
+            .goods = [&data] {
+                Amounts goods = data.powerups.values();
+                goods["gold"] = data.get(udata::gold);
+                return goods;
+            }()};
+}
+
+void Ledger::watch(int levelAtStart) {
+    if (!keeps_) return;
+    watchBoard(levelAtStart);
+    watchRewards();
+    const Balance now = balance();
+    for (Win& win : wins_) close(win, now);
+    std::erase_if(wins_, [](const Win& win) { return win.settled(); });
+    std::erase_if(owed_, [&now](const auto& entry) {
+        const auto& [kind, owed] = entry;
+        const int held = kind == heart ? now.hearts : amountOf(now.goods, kind);
+        // Once some were spent, the ones won cannot be told from the rest.
+        return held >= owed.before + owed.amount || held < owed.before;
+    });
+    last_ = now;
+    if (owed_.empty() && shown<Window>(world_.game().engine.stage).empty()) calm_ = now;
+}
+
+void Ledger::watchRewards() {
+    std::erase_if(seen_, [](const Handle<Group>& node) { return !node; });
+    const auto promiseOnce = [this](Group& node, const std::string& kind, int amount, const char* shownOn) {
+        if (std::ranges::find(seen_, &node, &Handle<Group>::get) != seen_.end()) return;
+        seen_.emplace_back(node);
+        const int before = kind == heart ? calm_.hearts : amountOf(calm_.goods, kind);
+        promise(kind, amount, before, shownOn);
+    };
+    Node& stage = world_.game().engine.stage;
+    for (Node* node : shownNodes(stage, isRewardCard)) {
+        auto& card = static_cast<Group&>(*node);
+        if (const auto amount = numberIn(card)) promiseOnce(card, card.id, *amount, "a chest's card");
+    }
+    for (Node* node : shown<Reel>(stage)) {
+        auto& reel = static_cast<Reel&>(*node);
+        promiseOnce(reel, reel.kind, reel.amount, "a reel");
+    }
+}
+
+void Ledger::promise(const std::string& kind, int amount, int before, const std::string& shownOn) {
+    if (amount <= 0) return;
+    Owed& owed = owed_.try_emplace(kind, Owed{.before = before}).first->second;
+    owed.amount += amount;
+    owed.shownOn.insert(shownOn);
+}
+
+/// Icons on their way to a counter.
+std::set<std::string> Ledger::flyingGoods() const {
+    std::set<std::string> kinds;
+    const Group& top = world_.shell().topUI.group;
+    for (std::size_t i = 0; i < top.numChildren(); ++i) {
+        const auto* flight = dynamic_cast<const Group*>(&top.child(i));
+        if (!flight || dynamic_cast<const Window*>(flight)) continue;
+        for (std::size_t j = 0; j < flight->numChildren(); ++j) {
+            const auto* icon = dynamic_cast<const Image*>(&flight->child(j));
+            if (!icon) continue;
+            for (const auto& [kind, count] : last_.goods) {
+                if (icon->picture.path == currencyIcon(kind)) kinds.insert(kind);
+            }
+            if (icon->picture.path == currencyIcon(heart)) kinds.insert(heart);
+        }
+    }
+    return kinds;
+}
+
+void Ledger::watchBoard(int levelAtStart) {
+    Board* shown = drive::boardOf(world_.game());
+    if (shown && shown != board_.get()) {
+        board_ = shown;
+        boardLevel_ = levelAtStart;
+        boardDecided_ = false;
+        // The result window shows what the board reports, and nothing else does.
+        shown->ending.onResult = [this, inner = std::move(shown->ending.onResult)](const LevelOutcome& outcome) {
+            if (outcome.won) noteResult(outcome.stars);
+            call(inner, outcome);
+        };
+    }
+    if (board_ && board_->ending.isGameWon()) noteWin();
+}
+
+void Ledger::noteWin() {
+    if (std::exchange(boardDecided_, true)) return;
+    wins_.push_back({.level = boardLevel_, .before = last_});
+    promise(heart, 1, last_.hearts, "a win");
+}
+
+void Ledger::noteResult(int stars) {
+    noteWin();
+    wins_.back().stars = stars;
+}
+
+void Ledger::close(Win& win, const Balance& now) const {
+    if (now.level > win.level || (now.level == win.level && now.levelsDone)) win.levelOpen = false;
+    if (win.stars && now.stars >= win.before.stars + *win.stars) win.starsOpen = false;
+}
+
+void Ledger::beforeRestart() {
+    if (!keeps_) return;
+    watch(world_.shell().getCurrentLevel());
+    Due due{.atKill = last_, .mostLevel = last_.level};
+    due.leastStars = due.mostStars = last_.stars;
+    for (const Win& win : wins_) {
+        if (win.levelOpen) {
+            due.won.push_back(win.level);
+            due.mostLevel = std::max(due.mostLevel, win.level + 1);
+        }
+        if (win.starsOpen) {
+            due.leastStars += win.stars.value_or(1);
+            due.mostStars += win.stars.value_or(3);
+        }
+    }
+    for (const auto& [kind, owed] : owed_) {
+        due.owed[kind] = owed.amount;
+        due.shown += fmt::format("{}{} {} on {}", due.shown.empty() ? "" : ", ", owed.amount, kind,
+                                 fmt::join(owed.shownOn, " and "));
+    }
+    const int hearts = amountOf(due.owed, heart);
+    if (world_.clockError() == 0) {
+        due.leastHearts = std::min(last_.hearts + hearts, std::max(last_.heartsMax, last_.hearts));
+    }
+
+    due.unbounded = flyingGoods();
+    for (const auto& [kind, owed] : owed_) due.unbounded.erase(kind);
+    drive::Game& game = world_.game();
+    if (game.http.openCount() > 0 || world_.shell().data.cnt() > 0) {
+        for (const auto& [kind, count] : last_.goods) due.unbounded.insert(kind);
+    }
+    if (!goldAgrees_) due.unbounded.insert("");
+    due_ = due;
+}
+
+void Ledger::afterRestart() {
+    if (!keeps_ || !due_) return;
+    const Due due = *std::exchange(due_, std::nullopt);
+    wins_.clear();
+    board_ = nullptr;
+    owed_.clear();
+    seen_.clear();
+    if (!settle()) return;
+    check(due);
+    ++checks_;
+    last_ = calm_ = balance();
+}
+
+bool Ledger::settle() {
+    drive::Game& game = world_.game();
+    Shell& shell = world_.shell();
+    const Weather weather = std::exchange(world_.weather, {});
+    const bool diskFull = std::exchange(game.files.diskFull, false);
+
+    bool settled = false;
+    for (Millis waited{}; waited <= patience && !settled; waited += 1s) {
+        game.wait(1s);
+        settled = waited >= leastSettling && game.http.openCount() == 0 && shell.data.cnt() == 0 &&
+                  !shell.topUI.isBlocked() && !game.engine.scenes.isChanging();
+    }
+    world_.weather = weather;
+    game.files.diskFull = diskFull;
+    return settled;
+}
+
+void Ledger::check(const Due& due) const {
+    const Balance now = balance();
+    const auto complain = [&](const std::string& what) {
+        const std::string owed = due.shown.empty() ? "" : "; owed: " + due.shown;
+        throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts{})", what, due.atKill.level,
+                                due.atKill.stars, due.atKill.hearts, owed)};
+    };
+    for (const int won : due.won) {
+        if (now.level <= won && !(now.level == won && now.levelsDone)) {
+            complain(fmt::format("level {} was won but the game stands on level {}", won, now.level));
+        }
+    }
+    if (now.level > due.mostLevel) complain(fmt::format("the game has gone on to level {}", now.level));
+    if (now.stars < due.leastStars || now.stars > due.mostStars) {
+        const std::string owed = due.leastStars == due.mostStars
+                                     ? std::to_string(due.leastStars)
+                                     : fmt::format("{} to {}", due.leastStars, due.mostStars);
+        complain(fmt::format("{} stars were earned, not {}", now.stars, owed));
+    }
+    if (due.leastHearts && now.hearts < *due.leastHearts) {
+        complain(fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
+    }
+    // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
+    const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
+    const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
+    const int mostHearts = due.atKill.hearts + amountOf(due.owed, heart);
+    if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
+        complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
+    }
+
+    for (const auto& [kind, held] : now.goods) {
+        if (kind == "gold" && due.unbounded.contains("")) continue;
+        const int least = amountOf(due.atKill.goods, kind) + amountOf(due.owed, kind);
+        if (held < least) complain(fmt::format("{} {}, not {}", held, kind, least));
+        if (held > least && !due.unbounded.contains(kind)) {
+            complain(fmt::format("{} {}, more than {}", held, kind, least));
+        }
+    }
+}
+
+}  // namespace tilepop::monkey
