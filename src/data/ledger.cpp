@@ -205,6 +205,23 @@ Owed Ledger::owe(const Amounts& goods, Owed chest) {
     return owed;
 }
 
+Owed Ledger::sell(const Amounts& goods, const std::string& sale) {
+    const Storage::Hold hold{data_.misc()};
+    // The purchase's own record remembers it for longer, once its goods are saved.
+    constexpr std::size_t salesNoted = 10;
+    std::vector<Value> sales;
+    for (const JsonView noted : record()["sold"].items()) sales.emplace_back(noted);
+    if (sales.size() >= salesNoted) sales.erase(sales.begin());
+    sales.emplace_back(sale);
+    store({{"sold", sales}});
+    return owe(goods);
+}
+
+bool Ledger::sold(const std::string& sale) const {
+    const auto noted = record()["sold"].items();
+    return std::ranges::any_of(noted, [&sale](JsonView id) { return id.text() == sale; });
+}
+
 Amounts Ledger::owing(Owed owed) const {
     return readAmounts(record()["goods"][std::to_string(owed.id)]);
 }

@@ -47,6 +47,11 @@ public:
     /// Keeps goods, booster ids or "gold", "heart" and "chest" (whose amount is the chest's id), until they are paid.
     /// Goods drawn from a chest that another entry owes pay that chest in the same save. Saves.
     Owed owe(const Amounts& goods, Owed chest = {});
+    /// Owes the goods of a store's sale and notes the sale's id in the same save, so that a store that reports it
+    /// again after a kill does not bring them twice.
+    Owed sell(const Amounts& goods, const std::string& sale);
+    /// Whether a sale of that id was noted lately.
+    bool sold(const std::string& sale) const;
     /// Credits one kind of an entry, once, and saves; the entry is gone with its last kind. Goods that no entry owes
     /// are credited as they stand.
     void pay(Owed owed, const std::string& kind, int amount);

@@ -115,7 +115,8 @@ void Purchase::buy(const std::string& group, const std::string& id, const Owner&
 
 bool Purchase::isDelivered(const Order& order) const {
     const umbo::Value& oid = order.at("oid");
-    return oid.text() != "" && umbo::Array::indexOf(delivered_, oid) > 0;
+    const std::string id = oid.text().value_or("");
+    return !id.empty() && (umbo::Array::indexOf(delivered_, oid) > 0 || data_.ledger.sold(id));
 }
 
 void Purchase::deliver(const Order& order, const RewardMap& value) {
@@ -123,7 +124,11 @@ void Purchase::deliver(const Order& order, const RewardMap& value) {
     q_.push_back(order);
     save();
 
-    data_.reward(value);
+    // The goods are owed and the sale noted in one save, and then credited: a kill at any point between the files
+    // neither loses them nor brings them twice.
+    const std::string oid = order.at("oid").text().value_or("");
+    Ledger& ledger = data_.ledger;
+    ledger.payAll(oid.empty() ? ledger.owe(value.flat()) : ledger.sell(value.flat(), oid));
     data_.save();
     q_[position]["total"] = data_.snapshot(value).value().dump();
 
