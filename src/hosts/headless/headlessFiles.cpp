@@ -42,6 +42,7 @@ bool HeadlessFiles::write(Folder folder, std::string_view name, std::string_view
         return disk_.write(folder, name, content);
     }
     put(folder, std::string{name}, std::string{content});
+    if (afterWrite) afterWrite();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "hosts/common/diskFiles.hpp"
 
+#include <functional>
 #include <map>
 
 namespace tilepop {
@@ -16,6 +17,8 @@ public:
     MemoryFiles memory;
     /// While it is on, every write fails.
     bool diskFull = false;
+    /// Hears each write to memory that took: a test can keep every state of the files that a kill could leave.
+    std::function<void()> afterWrite;
 
     explicit HeadlessFiles(const std::string& dataFolder = {}, MemoryFiles files = {});
 

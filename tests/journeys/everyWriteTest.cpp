@@ -1,0 +1,116 @@
+// A kill between any two writes of the save files: the kill sweep of the hosts stops the game between frames, and these
+// stop it inside one, where a step writes one file and then another.
+
+#include "app/app.hpp"
+#include "menuVisitor.hpp"
+
+namespace tilepop {
+namespace {
+
+/// What a restart finds, once its home page has shown.
+struct Standing {
+    int level = 0;
+    int starsEarned = 0;
+    int hearts = 0;
+    Amounts goods;
+
+    bool operator==(const Standing&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Standing& standing) {
+    out << "level " << standing.level << ", " << standing.starsEarned << " stars, " << standing.hearts << " hearts";
+    for (const auto& [kind, amount] : standing.goods) out << ", " << amount << " " << kind;
+    return out;
+}
+
+Standing standingOf(const MemoryFiles& files) {
+    drive::Game again{{.files = files}};
+    again.wait(3s);
+    Data& data = again.app().shell().data;
+    Amounts goods = nonZero(data.powerups.values());
+    goods["gold"] = data.get(udata::gold);
+    return {.level = data.get(udata::level),
+            .starsEarned = data.misc().value("starbox")["v"].integer().value_or(0),
+            .hearts = data.hearts().v,
+            .goods = goods};
+}
+
+/// Runs `act`, and restarts from the files as they stood after each of its writes. The standings must run through
+/// `before`, then `between` as often as may be, and then the standing that the whole run leaves, which it returns.
+Standing expectAfterEveryWrite(MenuVisitor& player, const std::function<void()>& act,
+                               std::vector<Standing> between = {}) {
+    std::vector<MemoryFiles> states{player.files.memory};
+    player.files.afterWrite = [&] {
+        if (player.files.memory != states.back()) states.push_back(player.files.memory);
+    };
+    act();
+    player.files.afterWrite = {};
+
+    std::vector<Standing> expected{standingOf(states.front())};
+    expected.insert(expected.end(), between.begin(), between.end());
+    expected.push_back(standingOf(states.back()));
+    std::size_t reached = 0;
+    for (std::size_t write = 1; write < states.size(); ++write) {
+        const Standing found = standingOf(states[write]);
+        const auto at = std::find(expected.begin() + static_cast<std::ptrdiff_t>(reached), expected.end(), found);
+        EXPECT_NE(at, expected.end()) << "after write " << write << " of " << states.size() - 1 << ": " << found
+                                      << "; before: " << expected.front() << "; at the end: " << expected.back();
+        if (at != expected.end()) reached = static_cast<std::size_t>(at - expected.begin());
+    }
+    return expected.back();
+}
+
+TEST(EveryWrite, AWonLevelIsKeptOnceFromItsDecision) {
+    MenuVisitor player;
+    const Standing before = standingOf(player.files.memory);
+    Standing spent = before;
+    --spent.hearts;
+
+    const Standing won = expectAfterEveryWrite(player,
+                                               [&player] {
+                                                   player.pick("play-btn.png");
+                                                   player.choose("menu.play");
+                                                   player.makeTheMove(true);
+                                                   player.choose("menu.continue");
+                                                   player.wait(5s);
+                                               },
+                                               {spent});
+    EXPECT_EQ(won.level, before.level + 1);
+    EXPECT_GT(won.starsEarned, before.starsEarned);
+    EXPECT_EQ(won.hearts, before.hearts);
+}
+
+TEST(EveryWrite, TheStarBoxsGoodsAreKeptOnceFromTheirDraw) {
+    MenuVisitor player{{.ulocal = R"({"starbox": {"v": 20, "x": 0}})",
+                        .config = R"({"starbox": {"stars": 20, "reward": {"gold": 70, "powerups": {"b3": 2}}}})"}};
+    const Standing before = standingOf(player.files.memory);
+    const Standing claimed = expectAfterEveryWrite(player, [&player] {
+        player.choose("menu.CLAIM");
+        player.choose("menu.open");
+        player.choose("menu.claim");
+        player.wait(4s);
+    });
+    EXPECT_EQ(claimed.goods.at("gold"), before.goods.at("gold") + 70);
+    EXPECT_EQ(amountOf(claimed.goods, "b3"), amountOf(before.goods, "b3") + 2);
+}
+
+TEST(EveryWrite, ABundlesGoldAndBoostersAreKeptTogetherOnce) {
+    MenuVisitor player;
+    const Standing before = standingOf(player.files.memory);
+    const Standing bought = expectAfterEveryWrite(player, [&player] {
+        player.openTab("shop");
+        ASSERT_TRUE(player.waitFor("buy-btn.png"));
+        player.wait(1s);
+        for (const drive::Seen& seen : drive::lookAt(player.engine)) {
+            if (!seen.matches("buy-btn.png")) continue;
+            player.tap(seen.shown.centre());
+            break;
+        }
+        player.wait(2s);
+    });
+    EXPECT_GT(bought.goods.at("gold"), before.goods.at("gold"));
+    EXPECT_GT(amountOf(bought.goods, "b1"), amountOf(before.goods, "b1")) << "a bundle was bought";
+}
+
+}  // namespace
+}  // namespace tilepop
