@@ -33,10 +33,13 @@ std::string markOwner(const std::string& mark) {
 }
 
 Value resultValue(int id, const Ledger::Result& result, bool online) {
-    const LevelRecord& level = result.level;
-    return Params{{"id", id},         {"v", level.v},          {"max", level.max},      {"loc", level.loc},
-                  {"i", level.i},     {"score", result.score}, {"stars", result.stars}, {"stats", result.stats},
-                  {"online", online}, {"done", Params{}}};
+    return Params{{"id", id},
+                  {"v", result.level.v},
+                  {"score", result.score},
+                  {"stars", result.stars},
+                  {"stats", result.stats},
+                  {"online", online},
+                  {"done", Params{}}};
 }
 
 }  // namespace
@@ -65,10 +68,8 @@ int Ledger::nextId() {
 std::optional<Ledger::Result> Ledger::open() const {
     const JsonView level = record()["level"];
     if (!level.isObject()) return std::nullopt;
-    return Result{.level = {.v = level["v"].integer().value_or(0),
-                            .max = level["max"].integer().value_or(0),
-                            .loc = level["loc"].integer().value_or(0),
-                            .i = level["i"].integer().value_or(0)},
+    // The level's place and the last level come from the documents, as they do for the stored level.
+    return Result{.level = data_.game.level(level["v"].integer().value_or(0)),
                   .score = level["score"].integer().value_or(0),
                   .stars = level["stars"].integer().value_or(0),
                   .stats = readAmounts(level["stats"])};
@@ -151,8 +152,8 @@ void Ledger::stepPowerBar(bool grows) {
     if (!id || !player.marked(levelMark(*id))) {
         if (grows) data_.set(udata::power, std::clamp(data_.get(udata::power) + 1, 0, udata::powerSteps));
         if (id) player.mark(levelMark(*id));
-        player.save();
     }
+    player.save();
     // Should the player's data not have reached its file, the start after a kill must still see the level open.
     if (id && player.isSaved()) close();
 }
@@ -184,11 +185,14 @@ bool Ledger::keptLocally(const std::string& kind) const {
 }
 
 Owed Ledger::owe(const Amounts& goods, Owed chest) {
+    return oweFrom(goods, chest.id != 0 ? std::to_string(chest.id) : std::string{});
+}
+
+Owed Ledger::oweFrom(const Amounts& goods, const std::string& opened) {
     if (sealed_) return {};
     const Storage::Hold hold{data_.misc()};
     Params entries = umbo::toParams(record()["goods"]);
-    if (chest.id != 0) {
-        const std::string opened = std::to_string(chest.id);
+    if (!opened.empty()) {
         if (const auto found = entries.find(opened); found != entries.end()) {
             Amounts rest = readAmounts(found->second);
             rest.erase("chest");
@@ -241,7 +245,7 @@ void Ledger::pay(Owed owed, const std::string& kind, int amount) {
 void Ledger::payOne(const std::string& id, const std::string& kind, int amount) {
     if (kind == "chest") {
         // Nobody opened it: its goods are drawn and credited without a window.
-        const Owed drawn = owe(data_.chest.claim(amount).value_or(RewardMap{}).flat(), {std::stoi(id)});
+        const Owed drawn = oweFrom(data_.chest.claim(amount).value_or(RewardMap{}).flat(), id);
         if (drawn.id != 0) settleGoods(std::to_string(drawn.id));
         return;
     }
@@ -253,8 +257,8 @@ void Ledger::payOne(const std::string& id, const std::string& kind, int amount) 
     } else if (const std::string mark = goodsMark(id, kind); !player.marked(mark)) {
         data_.reward({{kind, amount}});
         player.mark(mark);
-        player.save();
     }
+    player.save();
     if (!keptLocally(kind) && !player.isSaved()) return;  // The next save of the player's data will do.
 
     Amounts rest = readAmounts(record()["goods"][id]);
@@ -285,6 +289,7 @@ void Ledger::seal() {
 
 /// Forgets the marks of entries that are gone, once the local record's file no longer has them either.
 void Ledger::prune() {
+    data_.misc().save();
     if (!data_.misc().isSaved()) return;
     Storage& player = data_.data();
     const JsonView goods = record()["goods"];

@@ -79,6 +79,7 @@ private:
     void finishLevel(const Result& result, std::optional<bool> online);
     void settleLevel();
     void settleGoods(const std::string& id);
+    Owed oweFrom(const Amounts& goods, const std::string& opened);
     void payOne(const std::string& id, const std::string& kind, int amount);
     bool keptLocally(const std::string& kind) const;
     void prune();
