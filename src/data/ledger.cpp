@@ -223,7 +223,7 @@ Owed Ledger::sell(const Amounts& goods, const std::string& sale) {
 
 bool Ledger::sold(const std::string& sale) const {
     const auto noted = record()["sold"].items();
-    return std::ranges::any_of(noted, [&sale](JsonView id) { return id.text() == sale; });
+    return std::any_of(noted.begin(), noted.end(), [&sale](JsonView id) { return id.text() == sale; });
 }
 
 Amounts Ledger::owing(Owed owed) const {
