@@ -88,6 +88,7 @@ void Ledger::markDone(Step step) {
 void Ledger::close() {
     store({{"level", Value{}}});
     data_.misc().save();
+    prune();
 }
 
 // A level.
@@ -239,6 +240,7 @@ void Ledger::pay(Owed owed, const std::string& kind, int amount) {
     // A kind that the entry no longer holds was credited already, by a settlement.
     if (const Amounts held = owing(owed); !sealed_ && held.contains(kind)) {
         payOne(std::to_string(owed.id), kind, held.at(kind));
+        prune();
     }
 }
 
