@@ -55,6 +55,8 @@ public:
           ads_{engine, log_},
           shell_{ui_, data_, purchase_, ads_, catalogues_, options.developer},
           launch_{shell_, boot_.logger} {
+        // What a killed game left undone, once the texts are there for the reminders that it may set.
+        data_.ledger.settle();
         tieAds();
         shell_.levelRate = [this](Group& parent, const LevelRecord& level, bool won, int score) {
             levelRate(shell_, parent, level, won, score);

@@ -47,7 +47,6 @@ Data::Data(DataServices services, const DataSettings& settings)
     });
 
     queueOutbox();
-    ledger.settle();
 }
 
 void Data::relayToGlobalEvents() {

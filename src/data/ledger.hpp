@@ -60,7 +60,7 @@ public:
     /// What an entry still holds.
     Amounts owing(Owed owed) const;
 
-    /// Does at once whatever is left: at start.
+    /// Does at once whatever is left: at start, once the texts are loaded.
     void settle();
     /// The same before the game ends; whatever the screens still play after it credits nothing.
     void seal();

@@ -43,6 +43,7 @@ TEST_F(LedgerTest, AStartDoesWhatAKillLeftUndoneAndNothingTwice) {
         files.put(Folder::documents, "ulocal.orv", killed.ulocal);
         for (int start = 1; start <= 2; ++start) {
             restart();
+            data->ledger.settle();
             const std::string label = std::string{killed.what} + ", start " + std::to_string(start);
             EXPECT_EQ(data->get(udata::gold), killed.gold) << label;
             EXPECT_EQ(data->powerups.get("b1"), killed.b1) << label;
