@@ -29,6 +29,22 @@
 //    server refills on a schedule of its own, which the game need not have shown, so more may come. Nothing bounds
 //    them while hearts are unlimited.
 //
+// A game cannot keep what it cannot write, and while the disk is full every write fails. So a promise whose keeping
+// needed a write while the disk was full is not held against the game: a win or goods still owed at a look with the
+// disk full, at any look from the one that showed them to the kill, may be there after the restart or not. And once the
+// disk has been full since the last restart, the files may hold what was in memory at any look with the disk working
+// from the last one before it filled on, and the restarted game may have credited what it had noted as owed: each count
+// may stand anywhere from the least that it had at those looks to the most that it had at any look since, plus what was
+// owed while the disk was full. Wins and goods that had come to rest in memory before the disk filled, and those shown
+// after it emptied, are held as before.
+//
+// The exchange sends changes, not counts, and the server cannot tell a change sent again from a new one. A change of
+// gold, boosters or hearts whose request had reached the server and was still under way at the kill is sent again by
+// the restarted game, and applied twice. That fault is known and left open: a count that misses what is due by exactly
+// the changes under way is not held against the game, but counted apart (`repeats`). Nothing else is excused by it.
+// When the server has heard the player choose to go on as another player and the game has not heard back, the
+// restarted game holds the other player's records, which this ledger does not know: that restart is not checked.
+//
 // It keeps no accounts where the monkey itself makes the records lie: in runs whose replies and save files lie, and on
 // developer devices, whose tools set the level and the statistics anew.
 
@@ -43,12 +59,15 @@
 #include "engine/display/image.hpp"
 #include "monkey/aim.hpp"
 #include "monkey/checkup.hpp"
+#include "umbo/net.hpp"
 #include "utils/ui/label.hpp"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <charconv>
+#include <limits>
+#include <ranges>
 
 namespace tilepop::monkey {
 namespace {
@@ -83,6 +102,26 @@ std::optional<int> numberIn(const Group& group) {
         if (error == std::errc{} && end == digits.data() + digits.size()) return number;
     }
     return std::nullopt;
+}
+
+/// The change that a request of the exchange asks the server to make to gold, the boosters or the hearts.
+Amounts changesAskedBy(const HttpRequest& request) {
+    const std::string_view method = std::string_view{request.url}.substr(request.url.rfind('/') + 1);
+    Amounts changes;
+    for (const auto part : std::views::split(std::string_view{request.body}, '&')) {
+        const std::string_view pair{part.begin(), part.end()};
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string key = umbo::net::urldecode(pair.substr(0, equals));
+        const std::string value = umbo::net::urldecode(pair.substr(equals + 1));
+        int number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc{} || end != value.data() + value.size()) continue;
+        if (method == "data" && key == "gold") changes["gold"] += number;
+        if (method == "powerups") changes[key] += number;
+        if (method == "hearts" && key == "inc") changes[heart] += number;
+    }
+    return changes;
 }
 
 /// The cards that an opened chest deals have the good's name above it, which nothing else has.
@@ -120,6 +159,7 @@ void Ledger::watch(int levelAtStart) {
     watchBoard(levelAtStart);
     watchRewards();
     const Balance now = balance();
+    noteWrites(now);
     for (Win& win : wins_) close(win, now);
     std::erase_if(wins_, [](const Win& win) { return win.settled(); });
     std::erase_if(owed_, [&now](const auto& entry) {
@@ -130,6 +170,29 @@ void Ledger::watch(int levelAtStart) {
     });
     last_ = now;
     if (owed_.empty() && shown<Window>(world_.game().engine.stage).empty()) calm_ = now;
+}
+
+/// Every write fails while the disk is full, and a step keeps the disk as it is from its deed to the look after it.
+void Ledger::noteWrites(const Balance& now) {
+    const bool full = world_.game().files.diskFull;
+    if (full) {
+        if (!written_) written_ = Written{.least = last_, .most = last_};
+        for (Win& win : wins_) win.unwritable = true;
+        for (auto& [kind, owed] : owed_) mayOwe_[kind] += owed.amount - std::exchange(owed.unwritable, owed.amount);
+    }
+    if (written_) widen(*written_, now, !full);
+}
+
+void Ledger::widen(Written& written, const Balance& now, bool onDisk) {
+    const auto extend = [&now](Balance& bound, const auto& pick) {
+        bound.level = pick(bound.level, now.level);
+        bound.stars = pick(bound.stars, now.stars);
+        bound.hearts = pick(bound.hearts, now.hearts);
+        for (const auto& [kind, count] : now.goods) bound.goods[kind] = pick(amountOf(bound.goods, kind), count);
+        for (auto& [kind, count] : bound.goods) count = pick(count, amountOf(now.goods, kind));
+    };
+    extend(written.most, [](int a, int b) { return std::max(a, b); });
+    if (onDisk) extend(written.least, [](int a, int b) { return std::min(a, b); });
 }
 
 void Ledger::watchRewards() {
@@ -211,26 +274,32 @@ void Ledger::close(Win& win, const Balance& now) const {
 void Ledger::beforeRestart() {
     if (!keeps_) return;
     watch(world_.shell().getCurrentLevel());
-    Due due{.atKill = last_, .mostLevel = last_.level};
-    due.leastStars = due.mostStars = last_.stars;
+    Due due{.atKill = last_,
+            .written = written_.value_or(Written{.least = last_, .most = last_}),
+            .diskWasFull = written_.has_value(),
+            .mayOwe = mayOwe_};
+    due.mostLevel = due.written.most.level;
+    due.leastStars = due.written.least.stars;
+    due.mostStars = due.written.most.stars;
     for (const Win& win : wins_) {
         if (win.levelOpen) {
-            due.won.push_back(win.level);
+            if (!win.unwritable) due.won.push_back(win.level);
             due.mostLevel = std::max(due.mostLevel, win.level + 1);
         }
         if (win.starsOpen) {
-            due.leastStars += win.stars.value_or(1);
+            if (!win.unwritable) due.leastStars += win.stars.value_or(1);
             due.mostStars += win.stars.value_or(3);
         }
     }
     for (const auto& [kind, owed] : owed_) {
-        due.owed[kind] = owed.amount;
+        if (owed.amount > owed.unwritable) due.owed[kind] = owed.amount - owed.unwritable;
         due.shown += fmt::format("{}{} {} on {}", due.shown.empty() ? "" : ", ", owed.amount, kind,
                                  fmt::join(owed.shownOn, " and "));
     }
     const int hearts = amountOf(due.owed, heart);
+    const int leastHearts = due.written.least.hearts;
     if (world_.clockError() == 0) {
-        due.leastHearts = std::min(last_.hearts + hearts, std::max(last_.heartsMax, last_.hearts));
+        due.leastHearts = std::min(leastHearts + hearts, std::max(last_.heartsMax, leastHearts));
     }
 
     due.unbounded = flyingGoods();
@@ -240,6 +309,21 @@ void Ledger::beforeRestart() {
         for (const auto& [kind, count] : last_.goods) due.unbounded.insert(kind);
     }
     if (!goldAgrees_) due.unbounded.insert("");
+    for (const auto& [sent, request] : world_.inFlight()) {
+        for (const auto& [kind, change] : changesAskedBy(request)) due.resent[kind] += change;
+    }
+    std::vector<HttpRequest> unanswered = world_.unanswered();
+    for (const auto& [sent, request] : world_.inFlight()) unanswered.push_back(request);
+    for (const HttpRequest& request : unanswered) {
+        const Amounts changes = nonZero(changesAskedBy(request));
+        if (!changes.empty()) {
+            due.unanswered += fmt::format("{}{} {}", due.unanswered.empty() ? "" : ", ",
+                                          request.url.substr(request.url.rfind('/') + 1), changes);
+        }
+        if (request.url.ends_with("/connect") && request.body.find("resolve=") != std::string::npos) {
+            due.switchesPlayer = true;
+        }
+    }
     due_ = due;
 }
 
@@ -250,8 +334,12 @@ void Ledger::afterRestart() {
     board_ = nullptr;
     owed_.clear();
     seen_.clear();
+    written_.reset();
+    mayOwe_.clear();
     if (!settle()) return;
-    check(due);
+    // The records are another player's when the server has heard the player choose to go on as another.
+    if (due.switchesPlayer) return void(last_ = calm_ = balance());
+    if (check(due)) ++repeats_;
     ++checks_;
     last_ = calm_ = balance();
 }
@@ -273,12 +361,14 @@ bool Ledger::settle() {
     return settled;
 }
 
-void Ledger::check(const Due& due) const {
+bool Ledger::check(const Due& due) const {
     const Balance now = balance();
     const auto complain = [&](const std::string& what) {
         const std::string owed = due.shown.empty() ? "" : "; owed: " + due.shown;
-        throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts{})", what, due.atKill.level,
-                                due.atKill.stars, due.atKill.hearts, owed)};
+        const char* disk = due.diskWasFull ? "; the disk has been full since the restart before" : "";
+        const std::string unanswered = due.unanswered.empty() ? "" : "; heard by the server only: " + due.unanswered;
+        throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts{}{}{})", what,
+                                due.atKill.level, due.atKill.stars, due.atKill.hearts, owed, disk, unanswered)};
     };
     for (const int won : due.won) {
         if (now.level <= won && !(now.level == won && now.levelsDone)) {
@@ -292,25 +382,41 @@ void Ledger::check(const Due& due) const {
                                      : fmt::format("{} to {}", due.leastStars, due.mostStars);
         complain(fmt::format("{} stars were earned, not {}", now.stars, owed));
     }
-    if (due.leastHearts && now.hearts < *due.leastHearts) {
+
+    // The exchange sends changes, not counts, and the server cannot tell one sent again from a new one.
+    bool repeated = false;
+    const auto repeatedOnServer = [&](const std::string& kind, int held, const auto& fits) {
+        const int resent = amountOf(due.resent, kind);
+        if (resent == 0 || !fits(held - resent)) return false;
+        return repeated = true;
+    };
+    const auto noMoreThan = [](int most) { return [most](int held) { return held <= most; }; };
+
+    if (due.leastHearts && now.hearts < *due.leastHearts &&
+        !repeatedOnServer(heart, now.hearts, [&due](int held) { return held >= *due.leastHearts; })) {
         complain(fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
     }
     // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
     const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
-    const int mostHearts = due.atKill.hearts + amountOf(due.owed, heart);
-    if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
+    const int mostHearts = due.written.most.hearts + amountOf(due.owed, heart) + amountOf(due.mayOwe, heart);
+    if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts &&
+        !repeatedOnServer(heart, now.hearts, noMoreThan(mostHearts))) {
         complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
 
     for (const auto& [kind, held] : now.goods) {
         if (kind == "gold" && due.unbounded.contains("")) continue;
-        const int least = amountOf(due.atKill.goods, kind) + amountOf(due.owed, kind);
+        const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind);
+        const int most = due.unbounded.contains(kind) ? std::numeric_limits<int>::max()
+                                                      : amountOf(due.written.most.goods, kind) +
+                                                            amountOf(due.owed, kind) + amountOf(due.mayOwe, kind);
+        const auto fits = [least, most](int count) { return count >= least && count <= most; };
+        if (fits(held) || repeatedOnServer(kind, held, fits)) continue;
         if (held < least) complain(fmt::format("{} {}, not {}", held, kind, least));
-        if (held > least && !due.unbounded.contains(kind)) {
-            complain(fmt::format("{} {}, more than {}", held, kind, least));
-        }
+        complain(fmt::format("{} {}, more than {}", held, kind, most));
     }
+    return repeated;
 }
 
 }  // namespace tilepop::monkey

@@ -30,6 +30,9 @@ public:
     void agreed() { goldAgrees_ = true; }
     /// How many restarts were checked.
     int checks() const { return checks_; }
+    /// After how many of them the server had applied a change twice: one whose request was under way at the kill,
+    /// and which the restarted game sent again.
+    int repeats() const { return repeats_; }
 
     /// Just before the game is killed.
     void beforeRestart();
@@ -59,6 +62,7 @@ private:
         std::optional<int> stars;  ///< Once the result window has shown them.
         bool levelOpen = true;     ///< Each stays open until the records show it.
         bool starsOpen = true;
+        bool unwritable = false;  ///< It was open at a look while the disk was full.
 
         bool settled() const { return !levelOpen && !starsOpen; }
     };
@@ -67,19 +71,38 @@ private:
     struct Owed {
         int before = 0;
         int amount = 0;
+        int unwritable = 0;             ///< Of the amount, what was owed at a look while the disk was full.
         std::set<std::string> shownOn;  ///< "a reel", "a card", "a win".
+    };
+
+    /// What the files may hold once the disk has been full since the restart: the least of each count at the looks
+    /// while the disk worked, from the last before it filled on, and the most at any look.
+    struct Written {
+        Balance least;
+        Balance most;
     };
 
     /// What the restarted game must hold.
     struct Due {
         Balance atKill;
+        /// What the files hold at least and at most, without what is owed: both what was in memory at the kill
+        /// unless the disk has been full since the restart.
+        Written written;
+        bool diskWasFull = false;
         std::vector<int> won;  ///< The levels that were won and not yet passed.
         int mostLevel = 0;
         int leastStars = 0;
         int mostStars = 0;
         std::optional<int> leastHearts;  ///< Nothing while the device's clock is set wrong.
         Amounts owed;                    ///< Also "heart".
-        std::string shown;               ///< What showed the goods owed.
+        Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
+        /// What the exchanges under way at the kill had changed on the server, where they had arrived; also "heart".
+        Amounts resent;
+        /// The exchanges that the server had heard without the game hearing back, for the complaint.
+        std::string unanswered;
+        /// The player had chosen to go on as another, and the server had heard it but the game had not heard back.
+        bool switchesPlayer = false;
+        std::string shown;  ///< What showed the goods owed.
         /// The kinds of goods that may come from elsewhere too: flights that the ledger did not see drawn, a purchase.
         std::set<std::string> unbounded;
     };
@@ -90,10 +113,13 @@ private:
     void noteResult(int stars);
     void close(Win& win, const Balance& now) const;
     void watchRewards();
+    void noteWrites(const Balance& now);
+    static void widen(Written& written, const Balance& now, bool onDisk);
     void promise(const std::string& kind, int amount, int before, const std::string& shownOn);
     std::set<std::string> flyingGoods() const;
     bool settle();
-    void check(const Due& due) const;
+    /// Whether the server had applied a change twice.
+    bool check(const Due& due) const;
 
     World& world_;
     bool keeps_;
@@ -105,11 +131,15 @@ private:
     Balance calm_;
     std::vector<Win> wins_;
     std::map<std::string, Owed> owed_;
+    /// Since the disk was first full after the restart.
+    std::optional<Written> written_;
+    Amounts mayOwe_;
     /// The tiles and reels that were counted.
     std::vector<Handle<Group>> seen_;
     bool goldAgrees_ = true;
     std::optional<Due> due_;
     int checks_ = 0;
+    int repeats_ = 0;
 };
 
 }  // namespace tilepop::monkey

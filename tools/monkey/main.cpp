@@ -32,10 +32,13 @@ void limitResources(Millis time) {
 int runAndTell(const Options& options, Figures& figures) {
     const Report report = run(options);
     figures = report.figures;
+    const std::string repeats =
+        figures.ledgerRepeats > 0 ? fmt::format(", {} after a change applied twice", figures.ledgerRepeats) : "";
     fmt::print(
-        "seed {}: {:.0f} s, {} steps, {} levels won, {} restarts ({} checked), {} requests, fingerprint {:016x}\n",
+        "seed {}: {:.0f} s, {} steps, {} levels won, {} restarts ({} kills, {} checked{}), {} requests, "
+        "fingerprint {:016x}\n",
         options.seed, Seconds{figures.played}.count(), figures.steps, figures.levelsWon, figures.restarts,
-        figures.ledgerChecks, figures.requests, figures.fingerprint);
+        figures.kills, figures.ledgerChecks, repeats, figures.requests, figures.fingerprint);
     if (!report.fault.empty()) fmt::print("seed {}: {}\n", options.seed, report.fault);
     return report.fault.empty() ? 0 : 1;
 }
@@ -63,12 +66,20 @@ int runSeeds(Options options, int count) {
     void* memory = mmap(nullptr, sizeof(Figures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Figures& shared = *new (memory) Figures;
     Hours played{};
+    Figures total;
     int failures = 0;
     for (int done = 0; done < count; ++done, ++options.seed) {
         if (!survives(options, shared)) ++failures;
         played += shared.played;
+        total.restarts += shared.restarts;
+        total.kills += shared.kills;
+        total.ledgerChecks += shared.ledgerChecks;
+        total.ledgerRepeats += shared.ledgerRepeats;
     }
-    fmt::print("{} seeds, {:.1f} hours of game time, {} failed\n", count, played.count(), failures);
+    fmt::print(
+        "{} seeds, {:.1f} hours of game time, {} restarts ({} kills, {} checked, {} after a change applied "
+        "twice), {} failed\n",
+        count, played.count(), total.restarts, total.kills, total.ledgerChecks, total.ledgerRepeats, failures);
     return failures == 0 ? 0 : 1;
 }
 

@@ -69,6 +69,7 @@ public:
         figures_.played = world_.played();
         figures_.requests = world_.requests();
         figures_.ledgerChecks = ledger_->checks();
+        figures_.ledgerRepeats = ledger_->repeats();
         return {figures_, fault};
     }
 
@@ -177,6 +178,7 @@ private:
         if (warning) game().send(*warning);
         expectNothingMissing();
         ++figures_.restarts;
+        if (!warning) ++figures_.kills;
         world_.restart([this](MemoryFiles& files) {
             if (world_.tellsLies && dice_.chance(0.3)) spoilSaveFile(files);
         });

@@ -23,9 +23,13 @@ struct Figures {
     int steps = 0;
     int levelsWon = 0;
     int restarts = 0;
+    /// Of the restarts, those without a warning.
+    int kills = 0;
     int requests = 0;
     /// Restarts after which the ledger was checked.
     int ledgerChecks = 0;
+    /// Of those, the ones after which the server had applied a change twice (see `Ledger::repeats`).
+    int ledgerRepeats = 0;
     /// Of the scene, the gold and the game's random numbers after each step: equal for runs that went alike.
     std::uint64_t fingerprint = 0;
 };

@@ -45,6 +45,8 @@ void World::restart(const std::function<void(MemoryFiles&)>& meddle) {
     device_.now = game_->clock.now();
     device_.files = game_->files.memory;
     game_.reset();
+    inFlight_.clear();
+    unanswered_.clear();
     if (meddle) meddle(device_.files);
     start();
 }
@@ -77,14 +79,20 @@ std::optional<HttpResponse> World::carry(const HttpRequest& request) {
     const bool arrives = !isLost || dice_.chance(0.5);
 
     HttpResponse response = arrives ? fetch(request) : HttpResponse{};
-    if (dice_.chance(weather.garbled)) response = garbled(response, request);
+    const bool isGarbled = dice_.chance(weather.garbled);
+    if (isGarbled) response = garbled(response, request);
     if (isLost) response = ScriptedHttp::failure();
+    if (arrives && (isLost || isGarbled)) unanswered_.push_back(request);
     if (device_.printsLog) fmt::print(stderr, "{} {:.200} -> {:.300}\n", request.url, request.body, response.body);
     if (!dice_.chance(weather.late)) return response;
 
     const Millis delay = (request.timeout - 1s) * std::pow(dice_.fraction(), 3);
+    if (arrives) inFlight_.emplace(requests_, request);
     game_->engine.timers.delayProtected(delay, game_->engine.stage,
-                                        [this, url = request.url, response] { game_->http.answer(url, response); });
+                                        [this, sent = requests_, url = request.url, response] {
+                                            inFlight_.erase(sent);
+                                            game_->http.answer(url, response);
+                                        });
     return std::nullopt;
 }
 

@@ -47,6 +47,12 @@ public:
     /// Calls the server past the game and the weather.
     umbo::Value call(const std::string& method, const umbo::Params& params);
 
+    /// The requests of this run of the game that have reached the server and whose replies are late, by when they
+    /// were sent.
+    const std::map<int, HttpRequest>& inFlight() const { return inFlight_; }
+    /// The requests of this run of the game that have reached the server and whose true replies the game never had.
+    const std::vector<HttpRequest>& unanswered() const { return unanswered_; }
+
 private:
     void start();
     HttpResponse fetch(const HttpRequest& request);
@@ -60,6 +66,8 @@ private:
     Millis playedBefore_{};
     EpochSeconds clockError_ = 0;
     int requests_ = 0;
+    std::map<int, HttpRequest> inFlight_;
+    std::vector<HttpRequest> unanswered_;
 };
 
 }  // namespace tilepop::monkey
