@@ -112,5 +112,14 @@ TEST(EveryWrite, ABundlesGoldAndBoostersAreKeptTogetherOnce) {
     EXPECT_GT(amountOf(bought.goods, "b1"), amountOf(before.goods, "b1")) << "a bundle was bought";
 }
 
+TEST(EveryWrite, AStartThatGivesBackAWinsHeartRemindsInWords) {
+    // A phone sets a reminder for the hearts, in the player's language; the visitor fails on a text it cannot find.
+    MenuVisitor player{{.ulocal = R"({"hearts": {"v": 3, "max": 5, "t": 600, "last": 1700000000},
+                                      "ledger": {"level": {"id": 1, "v": 1, "score": 50, "stars": 1, "done": {}}}})",
+                        .game = {.platform = DeviceKind::android}}};
+    EXPECT_EQ(player.data.hearts().v, 4);
+    EXPECT_EQ(player.data.get(udata::level), 2);
+}
+
 }  // namespace
 }  // namespace tilepop
