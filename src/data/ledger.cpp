@@ -291,9 +291,10 @@ void Ledger::seal() {
 
 /// Forgets the marks of entries that are gone, once the local record's file no longer has them either.
 void Ledger::prune() {
+    Storage& player = data_.data();
+    if (player.marks().empty()) return;
     data_.misc().save();
     if (!data_.misc().isSaved()) return;
-    Storage& player = data_.data();
     const JsonView goods = record()["goods"];
     const std::optional<int> level = record()["level"]["id"].integer();
     std::vector<std::string> stale;
