@@ -1,3 +1,4 @@
+#include "core/widgets/fillEffect.hpp"
 #include "core/windows/chestWnd.hpp"
 #include "menuVisitor.hpp"
 
@@ -29,6 +30,23 @@ TEST(StarBoxJourney, FillsOpensAndIsEmptyAgain) {
 
     player.tap({375, 84});
     EXPECT_TRUE(player.waitFor(player.text("menu.chest"))) << "the chest is back in the bar";
+}
+
+TEST(ChestJourney, AChestThatTheServerGaveSurvivesAQuitAtEveryStepOnce) {
+    // As a team's help or a tournament's prize hands it over: the reward holds the chest and some gold of its own.
+    const std::vector<std::vector<std::string>> steps{{}, {"menu.open"}, {"menu.open", "menu.claim"}};
+    for (const auto& choices : steps) {
+        MenuVisitor player{{.config = R"({"chest": {"2": {"gold": 7, "powerups": null}}})"}};
+        rewardApplyFX(player.shell, {{"chest", 2}, {"gold", 20}}, {375, 600});
+        player.wait(300ms);
+        for (const std::string& choice : choices) player.choose(choice);
+        player.key(Key::back);
+        player.key(Key::back);
+        ASSERT_TRUE(player.system.exitRequested) << choices.size();
+        player.wait(4s);
+        EXPECT_EQ(player.data.get(udata::gold), 127) << choices.size();
+        EXPECT_EQ(player.savedGoods(), (Amounts{{"gold", 127}})) << choices.size();
+    }
 }
 
 TEST(ChestJourney, EachChestCreditsBoostersAtOnceAndGoldWhenItHasLanded) {
