@@ -118,11 +118,19 @@ std::optional<RewardMap> Game::finish(const LevelRecord& level, int score, int s
     return reward;
 }
 
-void Game::advance(const LevelRecord& won) {
-    const int next = won.v + 1;
-    const bool exists = next <= won.max;
+// The stored level stays on the last one there is, with `wait_update` saying that it is done, until more arrive.
+int Game::calcLevel(const LevelRecord& record, std::optional<int> step) {
+    const int waiting = record.v <= record.max ? data_.misc().get(ulocal::wait_update) : 0;
+    const int candidate = record.v + step.value_or(waiting);
+    const bool exists = candidate <= record.max;
     data_.misc().set(ulocal::wait_update, exists ? 0 : 1);
-    data_.max(udata::level, std::min(next, won.max));
+    if (exists && waiting > 0) data_.max(udata::level, candidate);
+    data_.save();
+    return std::min(candidate, record.max);
+}
+
+void Game::advance(const LevelRecord& won) {
+    data_.max(udata::level, calcLevel(won, 1));
 
     int id = 0;
     for (const HeroRecord& hero : data_.Heroes()) {

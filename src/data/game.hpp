@@ -69,6 +69,10 @@ public:
     /// when `online`, by default while logged in, even if the game is killed before the request has left.
     std::optional<RewardMap> finish(const LevelRecord& level, int score, int stars, const Amounts& stats = {},
                                     std::optional<bool> online = std::nullopt);
+    /// The number of the level to play next after `record`, `step` levels on or, without a step, one on when the
+    /// stored level was done and more levels have arrived since. Keeps `wait_update` and may raise the stored level;
+    /// saves.
+    int calcLevel(const LevelRecord& record, std::optional<int> step = std::nullopt);
     /// After a win: the stored level moves on to the next one, or stays on the last there is with `wait_update` set,
     /// and a hero that the new level unlocks is marked as new. Saves.
     void advance(const LevelRecord& won);

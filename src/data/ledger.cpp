@@ -190,7 +190,6 @@ Owed Ledger::owe(const Amounts& goods, Owed chest) {
 }
 
 Owed Ledger::oweFrom(const Amounts& goods, const std::string& opened) {
-    if (sealed_) return {};
     const Storage::Hold hold{data_.misc()};
     Params entries = umbo::toParams(record()["goods"]);
     if (!opened.empty()) {
@@ -238,7 +237,7 @@ void Ledger::pay(Owed owed, const std::string& kind, int amount) {
         return;
     }
     // A kind that the entry no longer holds was credited already, by a settlement.
-    if (const Amounts held = owing(owed); !sealed_ && held.contains(kind)) {
+    if (const Amounts held = owing(owed); held.contains(kind)) {
         payOne(std::to_string(owed.id), kind, held.at(kind));
         prune();
     }
@@ -270,7 +269,7 @@ void Ledger::payOne(const std::string& id, const std::string& kind, int amount) 
 }
 
 void Ledger::payAll(Owed owed) {
-    if (!sealed_ && owed.id != 0) settleGoods(std::to_string(owed.id));
+    if (owed.id != 0) settleGoods(std::to_string(owed.id));
 }
 
 void Ledger::settleGoods(const std::string& id) {

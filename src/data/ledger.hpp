@@ -62,7 +62,8 @@ public:
 
     /// Does at once whatever is left: at start, once the texts are loaded.
     void settle();
-    /// The same before the game ends; whatever the screens still play after it credits nothing.
+    /// The same before the game ends. The screens may still play on: a level's steps after it change nothing, and a
+    /// flight of goods that it has credited credits nothing when it lands.
     void seal();
 
 private:

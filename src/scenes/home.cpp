@@ -65,20 +65,8 @@ void HomeScene::updateLE() {
         shell_.topUI.loadArt();
     }
     power(false);
-    playLevel_ = calcLevel(record);
+    playLevel_ = shell_.data.game.calcLevel(record);
     playBtn_.showLevel(playableLevel());
-}
-
-// The stored level stays on the last one there is, with `wait_update` saying that it is done, until more arrive.
-int HomeScene::calcLevel(const LevelRecord& record, std::optional<int> step) {
-    Data& data = shell_.data;
-    const int waiting = record.v <= record.max ? data.misc().get(ulocal::wait_update) : 0;
-    const int candidate = record.v + step.value_or(waiting);
-    const bool exists = candidate <= record.max;
-    data.misc().set(ulocal::wait_update, exists ? 0 : 1);
-    if (exists && waiting > 0) data.max(udata::level, candidate);
-    data.save();
-    return std::min(candidate, record.max);
 }
 
 std::optional<int> HomeScene::playableLevel() const {

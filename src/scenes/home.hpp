@@ -25,7 +25,6 @@ public:
 private:
     // Keeping up with the stored level.
     void updateLE();
-    int calcLevel(const LevelRecord& record, std::optional<int> step = {});
     std::optional<int> playableLevel() const;
     void power(bool animate);
     void home(const HomeEvent& event);

@@ -60,5 +60,17 @@ TEST_F(LedgerTest, AStartDoesWhatAKillLeftUndoneAndNothingTwice) {
     }
 }
 
+TEST_F(LedgerTest, GoodsDrawnAfterTheQuitAreStillCreditedOnce) {
+    data->ledger.seal();
+    const Owed owed = data->ledger.sell({{"gold", 30}}, "late-sale");
+    data->ledger.payAll(owed);
+    data->ledger.pay(owed, "gold", 30);
+    EXPECT_EQ(data->get(udata::gold), 130);
+    EXPECT_TRUE(data->ledger.sold("late-sale"));
+    restart();
+    data->ledger.settle();
+    EXPECT_EQ(data->get(udata::gold), 130);
+}
+
 }  // namespace
 }  // namespace tilepop
