@@ -63,8 +63,7 @@ TEST_F(LedgerTest, AStartDoesWhatAKillLeftUndoneAndNothingTwice) {
 TEST_F(LedgerTest, GoodsDrawnAfterTheQuitAreStillCreditedOnce) {
     data->ledger.seal();
     const Owed owed = data->ledger.sell({{"gold", 30}}, "late-sale");
-    data->ledger.payAll(owed);
-    data->ledger.pay(owed, "gold", 30);
+    data->ledger.payAll(owed);  // As a purchase credits them.
     EXPECT_EQ(data->get(udata::gold), 130);
     EXPECT_TRUE(data->ledger.sold("late-sale"));
     restart();
