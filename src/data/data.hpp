@@ -183,6 +183,10 @@ public:
     }
     /// Sends the head of the queue; false when nothing left it.
     bool qnext();
+    /// A new id for a request that changes what the server holds, sent as its "rid". The server applies a request
+    /// once however often its id comes, so a repeat must carry the id of the first sending, and the request must be
+    /// saved with it before it first leaves. The ids are counted in the local record, which the caller saves.
+    std::string requestId();
 
     // Exchanges with the server. `sync` and `commit` do nothing without a login.
 
@@ -225,13 +229,17 @@ private:
         std::string method;
         umbo::Params params;
         umbo::OnReply callback;
+        std::string kept;  ///< Its key in the outbox, for a kept request.
     };
 
     void relayToGlobalEvents();
+    void queue(std::string method, umbo::Params params, std::string kept, umbo::OnReply callback);
     void queueKept(const std::string& key, const std::string& method, const umbo::Params& params, const Owner& owner,
                    umbo::OnReply callback);
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
+    /// Drops what was kept for a player other than the one now logged in.
+    void forgetOtherPlayers(const std::string& uid);
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();
