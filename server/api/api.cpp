@@ -90,10 +90,12 @@ Json runOnce(const Call& call, const Method& method, const std::string& id) {
     Json answer = method.run(call);
     call.database.run("INSERT INTO requests VALUES (?, ?, ?, ?, ?)",
                       {call.player, id, std::string{method.name}, answer.dump(), call.now});
+    call.database.run("DELETE FROM requests WHERE player = ? AND time <= ?", {call.player, call.now - answersKeptFor});
+    // Everything from the newest answer beyond the thousand down goes as one range, which is quick to find.
     call.database.run(R"(
-        DELETE FROM requests WHERE player = ?1 AND (time <= ?2 OR rowid IN (
-            SELECT rowid FROM requests WHERE player = ?1 ORDER BY time DESC, rowid DESC LIMIT -1 OFFSET ?3)))",
-                      {call.player, call.now - answersKeptFor, answersKept});
+        DELETE FROM requests WHERE player = ?1 AND (time, rowid) <= (
+            SELECT time, rowid FROM requests WHERE player = ?1 ORDER BY time DESC, rowid DESC LIMIT 1 OFFSET ?2))",
+                      {call.player, answersKept});
     return answer;
 }
 
