@@ -5,6 +5,8 @@
 #include "drive/level.hpp"
 #include "menuVisitor.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace tilepop {
 namespace {
 
@@ -211,6 +213,25 @@ TEST(EveryWrite, APurchaseWithGoldIsEitherThePriceAndTheGoodsOrNeither) {
         EXPECT_EQ(pressed, purchase.serverMakes ? before : bought) << "at the press";
         EXPECT_EQ(expectAfterEveryWrite(player, [&] { purchase.land(player); }), bought);
     }
+}
+
+TEST(EveryWrite, ALossSettledAfterAKillReportsWhatItsWindowWould) {
+    // Unanswered, the statistics and the reports stay in the local record, where each restart leaves them.
+    MenuVisitor player{{.online = true}};
+    player.held = {"setLevels", "achieves", "cData"};
+    player.pick("play-btn.png");
+    player.choose("menu.play");
+    player.makeTheMove(false);
+    const std::unique_ptr<MenuVisitor> killed = player.restarted();
+    player.pick("close-btn.png");
+    const std::unique_ptr<MenuVisitor> closed = player.restarted();
+
+    const auto reported = [](const MenuVisitor& game) {
+        const Json local = Json::parse(game.files.memory.at({Folder::documents, "ulocal.orv"}));
+        return Json{{"achieves", local["achieves"]}, {"outbox", local["outbox"]}};
+    };
+    EXPECT_EQ(reported(*killed), reported(*closed));
+    EXPECT_FALSE(reported(*closed)["achieves"]["stats"].contains("score"));
 }
 
 TEST(EveryWrite, AStartThatGivesBackAWinsHeartRemindsInWords) {
