@@ -15,7 +15,7 @@ class Data;
 /// It is written to the local record before the first effect. Each effect is saved together with the note that it
 /// happened, in the same file: the local record for the level's accounts, the star box, hearts and boosters, and
 /// marks in the player's data for the level's win streak and the goods kept there. A purchase's price is taken from
-/// the player's data with its mark, so its goods are owed from that save on, and refunded where a screen was to take
+/// the player's data with its mark: from that save on its goods are owed, or its price where a screen was to take
 /// them. So a kill between any two saves leaves files from which `settle` does exactly what is left.
 class Ledger {
 public:

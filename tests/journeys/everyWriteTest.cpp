@@ -116,7 +116,7 @@ TEST(EveryWrite, ABundlesGoldAndBoostersAreKeptTogetherOnce) {
 }
 
 /// A purchase with gold: `reach` leads up to the button `press`, and `land` lets its goods reach their counters.
-struct Purchase {
+struct GoldPurchase {
     const char* what;
     VisitOptions options;
     std::function<void(MenuVisitor&)> reach;
@@ -137,7 +137,7 @@ void enterTheLevel(MenuVisitor& player) {
 
 TEST(EveryWrite, APurchaseWithGoldIsEitherThePriceAndTheGoodsOrNeither) {
     const VisitOptions rich{.udata = R"({"gold": 1000})"};
-    const std::vector<Purchase> purchases{
+    const std::vector<GoldPurchase> purchases{
         {.what = "a booster in a level",
          .options = rich,
          .reach =
@@ -197,7 +197,7 @@ TEST(EveryWrite, APurchaseWithGoldIsEitherThePriceAndTheGoodsOrNeither) {
          .serverMakes = true,
          .land = [](MenuVisitor& player) { player.answer("teamCreate", R"({"status": "ok"})"); }},
     };
-    for (const Purchase& purchase : purchases) {
+    for (const GoldPurchase& purchase : purchases) {
         SCOPED_TRACE(purchase.what);
         MenuVisitor player{purchase.options};
         purchase.reach(player);
