@@ -114,7 +114,8 @@ public:
     /// Credits the goods; the caller saves. A chest is not opened here.
     void reward(RewardMap reward);
     Payment canPay(const PriceMap& price);
-    /// Takes the whole price and saves, or takes nothing.
+    /// Takes the whole price and saves, or takes nothing: for what no save file holds. Goods that one does are bought
+    /// through the `Ledger`, which keeps the price and the goods together.
     Payment pay(const PriceMap& price);
     /// The present amounts of the goods that a reward names, hearts aside.
     Goods snapshot(const RewardMap& reward) const;
