@@ -227,7 +227,9 @@ TEST(EveryWrite, ALossSettledAfterAKillReportsWhatItsWindowWould) {
     const std::unique_ptr<MenuVisitor> closed = player.restarted();
 
     const auto reported = [](const MenuVisitor& game) {
-        const Json local = Json::parse(game.files.memory.at({Folder::documents, "ulocal.orv"}));
+        Json local = Json::parse(game.files.memory.at({Folder::documents, "ulocal.orv"}));
+        // Each set of files names its requests in its own way.
+        for (auto& [key, request] : local["outbox"].items()) request["params"].erase("rid");
         return Json{{"achieves", local["achieves"]}, {"outbox", local["outbox"]}};
     };
     EXPECT_EQ(reported(*killed), reported(*closed));
