@@ -59,6 +59,10 @@ public:
     void payAll(Owed owed);
     /// What an entry still holds.
     Amounts owing(Owed owed) const;
+    /// Drops the goods that are owed to a player other than the one now logged in, and returns them. Goods belong to
+    /// the player that the files were logged in as when they were owed; a switch of player after a collision leaves
+    /// that one for good.
+    std::vector<Amounts> forgetOtherPlayers(const std::string& uid);
 
     /// Does at once whatever is left: at start, once the texts are loaded.
     void settle();

@@ -83,6 +83,10 @@ void Data::queueOutbox() {
 }
 
 void Data::forgetOtherPlayers(const std::string& player) {
+    for (const Amounts& goods : ledger.forgetOtherPlayers(player)) {
+        log_.warning("ledger:dropped:another player's", umbo::Value{goods}.dump());
+    }
+
     // A request belongs to the player that the files were logged in as when it was made; one made before any login,
     // or kept by an older version without its player, to the one that they were logged in as last.
     const std::optional<std::string> last = uid();
