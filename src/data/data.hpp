@@ -245,7 +245,7 @@ private:
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
     /// Drops what was kept for a player other than the one now logged in.
-    void forgetOtherPlayers(const std::string& uid);
+    void forgetOtherPlayers(const std::string& player);
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();

@@ -62,7 +62,7 @@ public:
     /// Drops the goods that are owed to a player other than the one now logged in, and returns them. Goods belong to
     /// the player that the files were logged in as when they were owed; a switch of player after a collision leaves
     /// that one for good.
-    std::vector<Amounts> forgetOtherPlayers(const std::string& uid);
+    std::vector<Amounts> forgetOtherPlayers(const std::string& player);
 
     /// Does at once whatever is left: at start, once the texts are loaded.
     void settle();
