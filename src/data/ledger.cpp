@@ -13,6 +13,8 @@ using umbo::Params;
 using umbo::Value;
 
 constexpr const char* recordName = "ledger";
+/// The member of an entry of goods that names the player they are owed to.
+constexpr const char* ownerField = "uid";
 
 const char* stepName(int step) {
     static constexpr std::array<const char*, 4> names{"finish", "stars", "advance", "power"};
@@ -45,6 +47,19 @@ PriceMap partOf(const PriceMap& price, bool local) {
 /// The id of the entry that a mark belongs to, with its prefix.
 std::string markOwner(const std::string& mark) {
     return mark.substr(0, mark.find(':'));
+}
+
+/// What an entry of goods holds.
+Amounts goodsOf(JsonView entry) {
+    Amounts goods = readAmounts(entry);
+    goods.erase(ownerField);
+    return goods;
+}
+
+/// The entry once it holds only `rest`, still owed to its player; nothing once it is empty.
+Value entryOf(const Amounts& rest, JsonView entry) {
+    if (rest.empty()) return Value{};
+    return umbo::assign(Value{rest}, {{ownerField, Value{entry[ownerField]}}});
 }
 
 Value resultValue(int id, const Ledger::Result& result, bool online) {
@@ -209,15 +224,15 @@ Owed Ledger::oweFrom(const Amounts& goods, const std::string& opened) {
     Params entries = umbo::toParams(record()["goods"]);
     if (!opened.empty()) {
         if (const auto found = entries.find(opened); found != entries.end()) {
-            Amounts rest = readAmounts(found->second);
+            Amounts rest = goodsOf(found->second);
             rest.erase("chest");
-            entries[opened] = rest.empty() ? Value{} : Value{rest};
+            entries[opened] = entryOf(rest, found->second);
         }
     }
     Owed owed;
     if (const Amounts kept = nonZero(goods); !kept.empty()) {
         owed.id = nextId();
-        entries[std::to_string(owed.id)] = kept;
+        entries[std::to_string(owed.id)] = umbo::assign(Value{kept}, {{ownerField, data_.uid()}});
     }
     store({{"goods", entries}});
     data_.misc().save();
@@ -242,7 +257,27 @@ bool Ledger::sold(const std::string& sale) const {
 }
 
 Amounts Ledger::owing(Owed owed) const {
-    return readAmounts(record()["goods"][std::to_string(owed.id)]);
+    return goodsOf(record()["goods"][std::to_string(owed.id)]);
+}
+
+std::vector<Amounts> Ledger::forgetOtherPlayers(const std::string& player) {
+    // Goods owed before any login, or by an older version without their player, belong to the one that the files were
+    // logged in as last. Marks of those credited in part go with the next prune.
+    const std::optional<std::string> last = data_.uid();
+    Params entries = umbo::toParams(record()["goods"]);
+    std::vector<Amounts> dropped;
+    std::erase_if(entries, [&](const auto& entry) {
+        const std::optional<std::string> owner =
+            umbo::idText(entry.second[ownerField]) ? umbo::idText(entry.second[ownerField]) : last;
+        if (!owner || *owner == player) return false;
+        dropped.push_back(goodsOf(entry.second));
+        return true;
+    });
+    if (dropped.empty()) return dropped;
+    store({{"goods", entries}});
+    data_.misc().save();
+    prune();
+    return dropped;
 }
 
 void Ledger::pay(Owed owed, const std::string& kind, int amount) {
@@ -277,9 +312,10 @@ void Ledger::payOne(const std::string& id, const std::string& kind, int amount) 
     player.save();
     if (!keptLocally(kind) && !player.isSaved()) return;  // The next save of the player's data will do.
 
-    Amounts rest = readAmounts(record()["goods"][id]);
+    const Value entry{record()["goods"][id]};
+    Amounts rest = goodsOf(entry);
     rest.erase(kind);
-    store({{"goods", umbo::assign(record()["goods"], {{id, rest.empty() ? Value{} : Value{rest}}})}});
+    store({{"goods", umbo::assign(record()["goods"], {{id, entryOf(rest, entry)}})}});
     data_.misc().save();
 }
 
@@ -288,7 +324,7 @@ void Ledger::payAll(Owed owed) {
 }
 
 void Ledger::settleGoods(const std::string& id) {
-    for (const auto& [kind, amount] : readAmounts(record()["goods"][id])) payOne(id, kind, amount);
+    for (const auto& [kind, amount] : goodsOf(record()["goods"][id])) payOne(id, kind, amount);
 }
 
 // Purchases.

@@ -61,6 +61,10 @@ public:
     void payAll(Owed owed);
     /// What an entry still holds.
     Amounts owing(Owed owed) const;
+    /// Drops the goods that are owed to a player other than the one now logged in, and returns them. Goods belong to
+    /// the player that the files were logged in as when they were owed; a switch of player after a collision leaves
+    /// that one for good.
+    std::vector<Amounts> forgetOtherPlayers(const std::string& player);
 
     // Purchases: the price, gold above all, and the goods are one step.
 
