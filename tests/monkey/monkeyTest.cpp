@@ -75,5 +75,49 @@ TEST(Ledger, NoticesAWinThatARestartTakesBack) {
     }
 }
 
+/// The game, logged in and at rest, with a ledger that has had a first look.
+struct Settled {
+    World world{{}, 1};
+    drive::Game& game = world.game();
+    Ledger ledger{world, true};
+
+    Settled() {
+        game.wait(10s);
+        look();
+    }
+
+    void look() { ledger.watch(world.shell().getCurrentLevel()); }
+    const std::string& token() const { return *world.shell().data.srv().session()->token; }
+
+    /// The fault that the ledger finds after a kill, or nothing.
+    std::optional<std::string> restart() {
+        ledger.beforeRestart();
+        world.restart();
+        try {
+            ledger.afterRestart();
+            return std::nullopt;
+        } catch (const Fault& fault) {
+            return fault.what;
+        }
+    }
+};
+
+TEST(Ledger, HoldsAChangeUnderWayAtTheKillAgainstTheGame) {
+    Settled settled;
+    const int gold = settled.world.shell().data.get(udata::gold);
+    // As a request that the server applies while its answer is still on the way at the kill, and that the restarted
+    // game sends again without a word of it.
+    settled.world.weather = {.late = 1};
+    const std::string connect = settled.game.http.sentTo("/connect").front().url;
+    settled.game.http.send({.method = HttpMethod::post,
+                            .url = connect.substr(0, connect.rfind('/')) + "/data",
+                            .body = "gold=-50&token=" + settled.token()},
+                           settled.game.engine.stage, {});
+    settled.game.frames(2);
+    ASSERT_EQ(settled.world.inFlight().size(), 1);
+    EXPECT_THAT(settled.restart(),
+                testing::Optional(testing::HasSubstr(fmt::format("{} gold, not {}", gold - 50, gold))));
+}
+
 }  // namespace
 }  // namespace tilepop::monkey

@@ -38,10 +38,9 @@
 // owed while the disk was full. Wins and goods that had come to rest in memory before the disk filled, and those shown
 // after it emptied, are held as before.
 //
-// The exchange sends changes, not counts, and the server cannot tell a change sent again from a new one. A change of
-// gold, boosters or hearts whose request had reached the server and was still under way at the kill is sent again by
-// the restarted game, and applied twice. That fault is known and left open: a count that misses what is due by exactly
-// the changes under way is not held against the game, but counted apart (`repeats`). Nothing else is excused by it.
+// A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
+// restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
+// the game like any other, and the complaint names the changes that the server heard without the game hearing back.
 // When the server has heard the player choose to go on as another player and the game has not heard back, the
 // restarted game holds the other player's records, which this ledger does not know: that restart is not checked.
 //
@@ -309,9 +308,6 @@ void Ledger::beforeRestart() {
         for (const auto& [kind, count] : last_.goods) due.unbounded.insert(kind);
     }
     if (!goldAgrees_) due.unbounded.insert("");
-    for (const auto& [sent, request] : world_.inFlight()) {
-        for (const auto& [kind, change] : changesAskedBy(request)) due.resent[kind] += change;
-    }
     std::vector<HttpRequest> unanswered = world_.unanswered();
     for (const auto& [sent, request] : world_.inFlight()) unanswered.push_back(request);
     for (const HttpRequest& request : unanswered) {
@@ -339,7 +335,7 @@ void Ledger::afterRestart() {
     if (!settle()) return;
     // The records are another player's when the server has heard the player choose to go on as another.
     if (due.switchesPlayer) return void(last_ = calm_ = balance());
-    if (check(due)) ++repeats_;
+    check(due);
     ++checks_;
     last_ = calm_ = balance();
 }
@@ -361,7 +357,7 @@ bool Ledger::settle() {
     return settled;
 }
 
-bool Ledger::check(const Due& due) const {
+void Ledger::check(const Due& due) const {
     const Balance now = balance();
     const auto complain = [&](const std::string& what) {
         const std::string owed = due.shown.empty() ? "" : "; owed: " + due.shown;
@@ -383,25 +379,14 @@ bool Ledger::check(const Due& due) const {
         complain(fmt::format("{} stars were earned, not {}", now.stars, owed));
     }
 
-    // The exchange sends changes, not counts, and the server cannot tell one sent again from a new one.
-    bool repeated = false;
-    const auto repeatedOnServer = [&](const std::string& kind, int held, const auto& fits) {
-        const int resent = amountOf(due.resent, kind);
-        if (resent == 0 || !fits(held - resent)) return false;
-        return repeated = true;
-    };
-    const auto noMoreThan = [](int most) { return [most](int held) { return held <= most; }; };
-
-    if (due.leastHearts && now.hearts < *due.leastHearts &&
-        !repeatedOnServer(heart, now.hearts, [&due](int held) { return held >= *due.leastHearts; })) {
+    if (due.leastHearts && now.hearts < *due.leastHearts) {
         complain(fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
     }
     // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
     const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
     const int mostHearts = due.written.most.hearts + amountOf(due.owed, heart) + amountOf(due.mayOwe, heart);
-    if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts &&
-        !repeatedOnServer(heart, now.hearts, noMoreThan(mostHearts))) {
+    if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
         complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
 
@@ -411,12 +396,9 @@ bool Ledger::check(const Due& due) const {
         const int most = due.unbounded.contains(kind) ? std::numeric_limits<int>::max()
                                                       : amountOf(due.written.most.goods, kind) +
                                                             amountOf(due.owed, kind) + amountOf(due.mayOwe, kind);
-        const auto fits = [least, most](int count) { return count >= least && count <= most; };
-        if (fits(held) || repeatedOnServer(kind, held, fits)) continue;
         if (held < least) complain(fmt::format("{} {}, not {}", held, kind, least));
-        complain(fmt::format("{} {}, more than {}", held, kind, most));
+        if (held > most) complain(fmt::format("{} {}, more than {}", held, kind, most));
     }
-    return repeated;
 }
 
 }  // namespace tilepop::monkey

@@ -30,9 +30,6 @@ public:
     void agreed() { goldAgrees_ = true; }
     /// How many restarts were checked.
     int checks() const { return checks_; }
-    /// After how many of them the server had applied a change twice: one whose request was under way at the kill,
-    /// and which the restarted game sent again.
-    int repeats() const { return repeats_; }
 
     /// Just before the game is killed.
     void beforeRestart();
@@ -96,8 +93,6 @@ private:
         std::optional<int> leastHearts;  ///< Nothing while the device's clock is set wrong.
         Amounts owed;                    ///< Also "heart".
         Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
-        /// What the exchanges under way at the kill had changed on the server, where they had arrived; also "heart".
-        Amounts resent;
         /// The exchanges that the server had heard without the game hearing back, for the complaint.
         std::string unanswered;
         /// The player had chosen to go on as another, and the server had heard it but the game had not heard back.
@@ -118,8 +113,7 @@ private:
     void promise(const std::string& kind, int amount, int before, const std::string& shownOn);
     std::set<std::string> flyingGoods() const;
     bool settle();
-    /// Whether the server had applied a change twice.
-    bool check(const Due& due) const;
+    void check(const Due& due) const;
 
     World& world_;
     bool keeps_;
@@ -139,7 +133,6 @@ private:
     bool goldAgrees_ = true;
     std::optional<Due> due_;
     int checks_ = 0;
-    int repeats_ = 0;
 };
 
 }  // namespace tilepop::monkey

@@ -32,13 +32,11 @@ void limitResources(Millis time) {
 int runAndTell(const Options& options, Figures& figures) {
     const Report report = run(options);
     figures = report.figures;
-    const std::string repeats =
-        figures.ledgerRepeats > 0 ? fmt::format(", {} after a change applied twice", figures.ledgerRepeats) : "";
     fmt::print(
-        "seed {}: {:.0f} s, {} steps, {} levels won, {} restarts ({} kills, {} checked{}), {} requests, "
+        "seed {}: {:.0f} s, {} steps, {} levels won, {} restarts ({} kills, {} checked), {} requests, "
         "fingerprint {:016x}\n",
         options.seed, Seconds{figures.played}.count(), figures.steps, figures.levelsWon, figures.restarts,
-        figures.kills, figures.ledgerChecks, repeats, figures.requests, figures.fingerprint);
+        figures.kills, figures.ledgerChecks, figures.requests, figures.fingerprint);
     if (!report.fault.empty()) fmt::print("seed {}: {}\n", options.seed, report.fault);
     return report.fault.empty() ? 0 : 1;
 }
@@ -74,12 +72,9 @@ int runSeeds(Options options, int count) {
         total.restarts += shared.restarts;
         total.kills += shared.kills;
         total.ledgerChecks += shared.ledgerChecks;
-        total.ledgerRepeats += shared.ledgerRepeats;
     }
-    fmt::print(
-        "{} seeds, {:.1f} hours of game time, {} restarts ({} kills, {} checked, {} after a change applied "
-        "twice), {} failed\n",
-        count, played.count(), total.restarts, total.kills, total.ledgerChecks, total.ledgerRepeats, failures);
+    fmt::print("{} seeds, {:.1f} hours of game time, {} restarts ({} kills, {} checked), {} failed\n", count,
+               played.count(), total.restarts, total.kills, total.ledgerChecks, failures);
     return failures == 0 ? 0 : 1;
 }
 

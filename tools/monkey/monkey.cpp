@@ -69,7 +69,6 @@ public:
         figures_.played = world_.played();
         figures_.requests = world_.requests();
         figures_.ledgerChecks = ledger_->checks();
-        figures_.ledgerRepeats = ledger_->repeats();
         return {figures_, fault};
     }
 

@@ -28,8 +28,6 @@ struct Figures {
     int requests = 0;
     /// Restarts after which the ledger was checked.
     int ledgerChecks = 0;
-    /// Of those, the ones after which the server had applied a change twice (see `Ledger::repeats`).
-    int ledgerRepeats = 0;
     /// Of the scene, the gold and the game's random numbers after each step: equal for runs that went alike.
     std::uint64_t fingerprint = 0;
 };
