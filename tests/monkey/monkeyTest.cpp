@@ -3,6 +3,7 @@
 #include "bot/player.hpp"
 #include "core/gameplay/board.hpp"
 #include "core/shell.hpp"
+#include "core/widgets/reel.hpp"
 #include "drive/level.hpp"
 #include "monkey/checkup.hpp"
 #include "monkey/ledger.hpp"
@@ -117,6 +118,23 @@ TEST(Ledger, HoldsAChangeUnderWayAtTheKillAgainstTheGame) {
     ASSERT_EQ(settled.world.inFlight().size(), 1);
     EXPECT_THAT(settled.restart(),
                 testing::Optional(testing::HasSubstr(fmt::format("{} gold, not {}", gold - 50, gold))));
+}
+
+TEST(Ledger, OwesWhatHasNotYetLandedOfGoodsShownTwice) {
+    Settled settled;
+    Data& data = settled.world.shell().data;
+    const int gold = data.get(udata::gold);
+    Group& stage = settled.game.engine.stage;
+    stage.add<Reel>(settled.world.shell().ui, 1, "gold", 192);
+    stage.add<Reel>(settled.world.shell().ui, 2, "gold", 22);
+    settled.look();
+    // The first has landed and the second not yet, when the game is killed; the restarted game then credits it.
+    data.inc(udata::gold, 192);
+    data.save();
+    settled.look();
+    settled.world.call("data", {{"token", settled.token()}, {"gold", 22}});
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold + 214);
 }
 
 }  // namespace

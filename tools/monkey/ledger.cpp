@@ -19,10 +19,11 @@
 //  - the stored level: past every level won, and never further than one past the last of them;
 //  - the stars earned: those in memory plus the open wins' stars, exactly; a win killed before its result window was
 //    shown owes one to three;
-//  - gold and each booster: those in memory plus what is owed, exactly. Only at least that when something else may
-//    bring more: a flight of goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a
-//    request under way, which may be a purchase. Gold is not checked at all after the monkey has spent it on the server
-//    past the game, until a check-up has found the two agreeing again;
+//  - gold and each booster: those in memory plus what is owed and has not landed in memory yet (of goods on two cards,
+//    one may have landed and the other not), exactly. Only at least that when something else may bring more: a flight
+//    of goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a request under way, which
+//    may be a purchase. Gold is not checked at all after the monkey has spent it on the server past the game, until a
+//    check-up has found the two agreeing again;
 //  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches, which is all
 //    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
 //    are the server's to take back. No more than that either, but only while they were full: below the limit the
@@ -291,7 +292,10 @@ void Ledger::beforeRestart() {
         }
     }
     for (const auto& [kind, owed] : owed_) {
-        if (owed.amount > owed.unwritable) due.owed[kind] = owed.amount - owed.unwritable;
+        // Of goods shown on several cards or reels, some may have landed while the others are still on their way.
+        const int held = kind == heart ? last_.hearts : amountOf(last_.goods, kind);
+        const int outstanding = owed.before + owed.amount - held;
+        if (outstanding > owed.unwritable) due.owed[kind] = outstanding - owed.unwritable;
         due.shown += fmt::format("{}{} {} on {}", due.shown.empty() ? "" : ", ", owed.amount, kind,
                                  fmt::join(owed.shownOn, " and "));
     }
