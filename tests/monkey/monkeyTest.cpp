@@ -137,5 +137,35 @@ TEST(Ledger, OwesWhatHasNotYetLandedOfGoodsShownTwice) {
     EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold + 214);
 }
 
+TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {
+    for (const bool gameHears : {false, true}) {
+        SCOPED_TRACE(gameHears ? "the game hears of it" : "only the server hears of it");
+        Settled settled;
+        World& world = settled.world;
+        const auto before = world.shell().data.uid();
+        // Another player, further on, as whom the player chooses to go on: the device's login now leads there.
+        const std::string other = *world.call("connect", {{"api", "device"}, {"key", "other"}})["token"].text();
+        world.call("data", {{"token", other}, {"level", 20}, {"gold", 500}});
+        world.call("connect", {{"api", "device"}, {"key", "other"}, {"token", settled.token()}, {"resolve", "switch"}});
+        if (gameHears) {
+            // It logs in as the other, and is killed before anything of the other's records has come.
+            settled.game.send(AppEvent::suspend);
+            settled.game.send(AppEvent::resume);
+            for (int frame = 0; frame < 600 && world.shell().data.uid() == before; ++frame) settled.game.frames(1);
+            ASSERT_NE(world.shell().data.uid(), before);
+            world.weather = {.lost = 1};
+            settled.game.frames(10);
+            settled.look();
+        }
+        EXPECT_EQ(settled.restart(), std::nullopt);
+        EXPECT_NE(world.shell().data.uid(), before);
+        EXPECT_EQ(world.shell().getCurrentLevel(), 20);
+        // The other's records are the ones held from then on.
+        const int checks = settled.ledger.checks();
+        EXPECT_EQ(settled.restart(), std::nullopt);
+        EXPECT_EQ(settled.ledger.checks(), checks + 1);
+    }
+}
+
 }  // namespace
 }  // namespace tilepop::monkey

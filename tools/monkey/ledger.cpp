@@ -42,8 +42,13 @@
 // A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
 // the game like any other, and the complaint names the changes that the server heard without the game hearing back.
-// When the server has heard the player choose to go on as another player and the game has not heard back, the
-// restarted game holds the other player's records, which this ledger does not know: that restart is not checked.
+//
+// The accounts are one player's. When the game goes on as another player, after a collision, what it showed for the
+// old one is not the new one's: the ledger forgets the wins and goods that it holds open, and until the game is known
+// to hold the new player's records (a check-up found them agreeing with the server, or a restart has settled) its
+// counts may be either player's, so nothing is noted and the restart in between is not checked. Nor is a restart that
+// comes up as another player than the accounts were for, as it does when the server heard the choice and the game did
+// not hear back.
 //
 // It keeps no accounts where the monkey itself makes the records lie: in runs whose replies and save files lie, and on
 // developer devices, whose tools set the level and the statistics anew.
@@ -154,8 +159,15 @@ Ledger::Balance Ledger::balance() const {
             }()};
 }
 
+void Ledger::agreed() {
+    goldAgrees_ = true;
+    if (keeps_ && std::exchange(playerChanged_, false)) last_ = calm_ = balance();
+}
+
 void Ledger::watch(int levelAtStart) {
     if (!keeps_) return;
+    followPlayer();
+    if (playerChanged_) return;
     watchBoard(levelAtStart);
     watchRewards();
     const Balance now = balance();
@@ -170,6 +182,25 @@ void Ledger::watch(int levelAtStart) {
     });
     last_ = now;
     if (owed_.empty() && shown<Window>(world_.game().engine.stage).empty()) calm_ = now;
+}
+
+void Ledger::followPlayer() {
+    const std::optional<std::string> player = world_.shell().data.uid();
+    if (!player) return;
+    if (player_ && player_ != player) {
+        forget();
+        playerChanged_ = true;
+    }
+    player_ = player;
+}
+
+void Ledger::forget() {
+    wins_.clear();
+    board_ = nullptr;
+    owed_.clear();
+    seen_.clear();
+    written_.reset();
+    mayOwe_.clear();
 }
 
 /// Every write fails while the disk is full, and a step keeps the disk as it is from its deed to the look after it.
@@ -274,6 +305,7 @@ void Ledger::close(Win& win, const Balance& now) const {
 void Ledger::beforeRestart() {
     if (!keeps_) return;
     watch(world_.shell().getCurrentLevel());
+    if (playerChanged_) return;
     Due due{.atKill = last_,
             .written = written_.value_or(Written{.least = last_, .most = last_}),
             .diskWasFull = written_.has_value(),
@@ -320,27 +352,21 @@ void Ledger::beforeRestart() {
             due.unanswered += fmt::format("{}{} {}", due.unanswered.empty() ? "" : ", ",
                                           request.url.substr(request.url.rfind('/') + 1), changes);
         }
-        if (request.url.ends_with("/connect") && request.body.find("resolve=") != std::string::npos) {
-            due.switchesPlayer = true;
-        }
     }
     due_ = due;
 }
 
 void Ledger::afterRestart() {
-    if (!keeps_ || !due_) return;
-    const Due due = *std::exchange(due_, std::nullopt);
-    wins_.clear();
-    board_ = nullptr;
-    owed_.clear();
-    seen_.clear();
-    written_.reset();
-    mayOwe_.clear();
+    if (!keeps_) return;
+    const std::optional<Due> due = std::exchange(due_, std::nullopt);
+    forget();
     if (!settle()) return;
-    // The records are another player's when the server has heard the player choose to go on as another.
-    if (due.switchesPlayer) return void(last_ = calm_ = balance());
-    check(due);
-    ++checks_;
+    followPlayer();
+    const bool samePlayer = !std::exchange(playerChanged_, false);
+    if (due && samePlayer) {
+        check(*due);
+        ++checks_;
+    }
     last_ = calm_ = balance();
 }
 

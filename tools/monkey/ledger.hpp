@@ -27,7 +27,7 @@ public:
     /// Gold was taken on the server past the game, so until the game agrees with it again gold is not checked.
     void goldChangedOnServer() { goldAgrees_ = false; }
     /// The game was found to agree with the server.
-    void agreed() { goldAgrees_ = true; }
+    void agreed();
     /// How many restarts were checked.
     int checks() const { return checks_; }
 
@@ -95,8 +95,6 @@ private:
         Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
         /// The exchanges that the server had heard without the game hearing back, for the complaint.
         std::string unanswered;
-        /// The player had chosen to go on as another, and the server had heard it but the game had not heard back.
-        bool switchesPlayer = false;
         std::string shown;  ///< What showed the goods owed.
         /// The kinds of goods that may come from elsewhere too: flights that the ledger did not see drawn, a purchase.
         std::set<std::string> unbounded;
@@ -106,6 +104,8 @@ private:
     void watchBoard(int levelAtStart);
     void noteWin();
     void noteResult(int stars);
+    void followPlayer();
+    void forget();
     void close(Win& win, const Balance& now) const;
     void watchRewards();
     void noteWrites(const Balance& now);
@@ -131,6 +131,10 @@ private:
     /// The tiles and reels that were counted.
     std::vector<Handle<Group>> seen_;
     bool goldAgrees_ = true;
+    /// Whom the accounts are for, once the game has logged in.
+    std::optional<std::string> player_;
+    /// The game has gone on as another player since it was last known to hold that player's records.
+    bool playerChanged_ = false;
     std::optional<Due> due_;
     int checks_ = 0;
 };
