@@ -30,6 +30,19 @@ TEST(Monkey, RepeatsASeedExactly) {
     EXPECT_NE(fingerprint(6), first);
 }
 
+TEST(Monkey, CountsFailuresByCause) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"after a kill, 0 b1, not 16 (before it: level 1, 30 stars, 5 hearts) (in scenes.home)",
+         "after a kill, N booster, not N"},
+        {"after a kill, 27558 gold, not 27750 (before it: level 11, 12 stars, 5 hearts; owed: 214 gold on a reel; the "
+         "disk has been full since the restart before; heard by the server only: data {\"gold\": -80}) (in "
+         "scenes.home)",
+         "after a kill, N gold, not N; the disk had been full; a change unanswered"},
+        {"b10: -1 in the game, 3 on the server (in scenes.shop)", "booster: N in the game, N on the server"},
+    };
+    for (const auto& [fault, cause] : faults) EXPECT_EQ(causeOf(fault), cause);
+}
+
 TEST(Checkup, NoticesWhatNeverComesRight) {
     const std::pair<const char*, void (*)(Shell&)> breakages[] = {
         {"blocker", [](Shell& shell) { shell.topUI.blockUI(true); }},

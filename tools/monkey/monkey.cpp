@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <regex>
+
 namespace tilepop::monkey {
 namespace {
 
@@ -240,6 +242,16 @@ private:
 
 Report run(const Options& options) {
     return Monkey{options}.run();
+}
+
+std::string causeOf(std::string_view fault) {
+    // Each fault ends with the scene, and the ledger's with what there was before the kill.
+    std::string cause{fault.substr(0, fault.find(" ("))};
+    cause = std::regex_replace(cause, std::regex{R"(\bb[0-9]+\b)"}, "booster");
+    cause = std::regex_replace(cause, std::regex{"-?[0-9]+"}, "N");
+    if (fault.find("the disk has been full") != std::string_view::npos) cause += "; the disk had been full";
+    if (fault.find("heard by the server only") != std::string_view::npos) cause += "; a change unanswered";
+    return cause;
 }
 
 }  // namespace tilepop::monkey

@@ -41,4 +41,9 @@ struct Report {
 /// Plays the whole game against a server of its own, as badly as a player, a network and a disk can.
 Report run(const Options& options);
 
+/// The kind of a fault that `run` reports, as a summary over many seeds counts it: without the numbers and the goods
+/// that differ from seed to seed, but with what may explain it (a full disk, a change that the server heard and the
+/// game did not hear back).
+std::string causeOf(std::string_view fault);
+
 }  // namespace tilepop::monkey
