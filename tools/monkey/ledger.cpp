@@ -310,19 +310,7 @@ void Ledger::beforeRestart() {
             .written = written_.value_or(Written{.least = last_, .most = last_}),
             .diskWasFull = written_.has_value(),
             .mayOwe = mayOwe_};
-    due.mostLevel = due.written.most.level;
-    due.leastStars = due.written.least.stars;
-    due.mostStars = due.written.most.stars;
-    for (const Win& win : wins_) {
-        if (win.levelOpen) {
-            if (!win.unwritable) due.won.push_back(win.level);
-            due.mostLevel = std::max(due.mostLevel, win.level + 1);
-        }
-        if (win.starsOpen) {
-            if (!win.unwritable) due.leastStars += win.stars.value_or(1);
-            due.mostStars += win.stars.value_or(3);
-        }
-    }
+    oweForWins(due);
     for (const auto& [kind, owed] : owed_) {
         // Of goods shown on several cards or reels, some may have landed while the others are still on their way.
         const int held = kind == heart ? last_.hearts : amountOf(last_.goods, kind);
@@ -344,16 +332,37 @@ void Ledger::beforeRestart() {
         for (const auto& [kind, count] : last_.goods) due.unbounded.insert(kind);
     }
     if (!goldAgrees_) due.unbounded.insert("");
-    std::vector<HttpRequest> unanswered = world_.unanswered();
-    for (const auto& [sent, request] : world_.inFlight()) unanswered.push_back(request);
-    for (const HttpRequest& request : unanswered) {
-        const Amounts changes = nonZero(changesAskedBy(request));
-        if (!changes.empty()) {
-            due.unanswered += fmt::format("{}{} {}", due.unanswered.empty() ? "" : ", ",
-                                          request.url.substr(request.url.rfind('/') + 1), changes);
+    due.unanswered = unansweredChanges();
+    due_ = due;
+}
+
+void Ledger::oweForWins(Due& due) const {
+    due.mostLevel = due.written.most.level;
+    due.leastStars = due.written.least.stars;
+    due.mostStars = due.written.most.stars;
+    for (const Win& win : wins_) {
+        if (win.levelOpen) {
+            if (!win.unwritable) due.won.push_back(win.level);
+            due.mostLevel = std::max(due.mostLevel, win.level + 1);
+        }
+        if (win.starsOpen) {
+            if (!win.unwritable) due.leastStars += win.stars.value_or(1);
+            due.mostStars += win.stars.value_or(3);
         }
     }
-    due_ = due;
+}
+
+std::string Ledger::unansweredChanges() const {
+    std::vector<HttpRequest> unanswered = world_.unanswered();
+    for (const auto& [sent, request] : world_.inFlight()) unanswered.push_back(request);
+    std::string told;
+    for (const HttpRequest& request : unanswered) {
+        const Amounts changes = nonZero(changesAskedBy(request));
+        if (changes.empty()) continue;
+        told +=
+            fmt::format("{}{} {}", told.empty() ? "" : ", ", request.url.substr(request.url.rfind('/') + 1), changes);
+    }
+    return told;
 }
 
 void Ledger::afterRestart() {
@@ -387,47 +396,54 @@ bool Ledger::settle() {
     return settled;
 }
 
+void Ledger::complain(const Due& due, const std::string& what) {
+    const std::string owed = due.shown.empty() ? "" : "; owed: " + due.shown;
+    const char* disk = due.diskWasFull ? "; the disk has been full since the restart before" : "";
+    const std::string unanswered = due.unanswered.empty() ? "" : "; heard by the server only: " + due.unanswered;
+    throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts{}{}{})", what, due.atKill.level,
+                            due.atKill.stars, due.atKill.hearts, owed, disk, unanswered)};
+}
+
 void Ledger::check(const Due& due) const {
     const Balance now = balance();
-    const auto complain = [&](const std::string& what) {
-        const std::string owed = due.shown.empty() ? "" : "; owed: " + due.shown;
-        const char* disk = due.diskWasFull ? "; the disk has been full since the restart before" : "";
-        const std::string unanswered = due.unanswered.empty() ? "" : "; heard by the server only: " + due.unanswered;
-        throw Fault{fmt::format("after a kill, {} (before it: level {}, {} stars, {} hearts{}{}{})", what,
-                                due.atKill.level, due.atKill.stars, due.atKill.hearts, owed, disk, unanswered)};
-    };
     for (const int won : due.won) {
         if (now.level <= won && !(now.level == won && now.levelsDone)) {
-            complain(fmt::format("level {} was won but the game stands on level {}", won, now.level));
+            complain(due, fmt::format("level {} was won but the game stands on level {}", won, now.level));
         }
     }
-    if (now.level > due.mostLevel) complain(fmt::format("the game has gone on to level {}", now.level));
+    if (now.level > due.mostLevel) complain(due, fmt::format("the game has gone on to level {}", now.level));
     if (now.stars < due.leastStars || now.stars > due.mostStars) {
         const std::string owed = due.leastStars == due.mostStars
                                      ? std::to_string(due.leastStars)
                                      : fmt::format("{} to {}", due.leastStars, due.mostStars);
-        complain(fmt::format("{} stars were earned, not {}", now.stars, owed));
+        complain(due, fmt::format("{} stars were earned, not {}", now.stars, owed));
     }
+    checkHearts(due, now);
+    checkGoods(due, now);
+}
 
+void Ledger::checkHearts(const Due& due, const Balance& now) {
     if (due.leastHearts && now.hearts < *due.leastHearts) {
-        complain(fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
+        complain(due, fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
     }
     // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
     const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
     const int mostHearts = due.written.most.hearts + amountOf(due.owed, heart) + amountOf(due.mayOwe, heart);
     if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
-        complain(fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
+        complain(due, fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
+}
 
+void Ledger::checkGoods(const Due& due, const Balance& now) {
     for (const auto& [kind, held] : now.goods) {
         if (kind == "gold" && due.unbounded.contains("")) continue;
         const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind);
         const int most = due.unbounded.contains(kind) ? std::numeric_limits<int>::max()
                                                       : amountOf(due.written.most.goods, kind) +
                                                             amountOf(due.owed, kind) + amountOf(due.mayOwe, kind);
-        if (held < least) complain(fmt::format("{} {}, not {}", held, kind, least));
-        if (held > most) complain(fmt::format("{} {}, more than {}", held, kind, most));
+        if (held < least) complain(due, fmt::format("{} {}, not {}", held, kind, least));
+        if (held > most) complain(due, fmt::format("{} {}, more than {}", held, kind, most));
     }
 }
 

@@ -113,7 +113,13 @@ private:
     void promise(const std::string& kind, int amount, int before, const std::string& shownOn);
     std::set<std::string> flyingGoods() const;
     bool settle();
+    void oweForWins(Due& due) const;
+    std::string unansweredChanges() const;
     void check(const Due& due) const;
+    static void checkHearts(const Due& due, const Balance& now);
+    static void checkGoods(const Due& due, const Balance& now);
+    /// Throws `Fault`.
+    [[noreturn]] static void complain(const Due& due, const std::string& what);
 
     World& world_;
     bool keeps_;
