@@ -150,6 +150,17 @@ TEST(Ledger, OwesWhatHasNotYetLandedOfGoodsShownTwice) {
     EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold + 214);
 }
 
+TEST(Ledger, LetsTheGameCreditWhatItOwedUnshown) {
+    // A claim's chest that was not yet opened, and goods that were drawn and not yet shown, at the kill.
+    for (const Amounts& owed : {Amounts{{"chest", 1}}, Amounts{{"b1", 2}, {"gold", 30}}}) {
+        Settled settled;
+        const Amounts before = settled.world.shell().data.powerups.values();
+        settled.world.shell().data.ledger.owe(owed);
+        EXPECT_EQ(settled.restart(), std::nullopt);
+        EXPECT_NE(settled.world.shell().data.powerups.values(), before);
+    }
+}
+
 TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {
     for (const bool gameHears : {false, true}) {
         SCOPED_TRACE(gameHears ? "the game hears of it" : "only the server hears of it");

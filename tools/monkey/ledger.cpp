@@ -20,10 +20,11 @@
 //  - the stars earned: those in memory plus the open wins' stars, exactly; a win killed before its result window was
 //    shown owes one to three;
 //  - gold and each booster: those in memory plus what is owed and has not landed in memory yet (of goods on two cards,
-//    one may have landed and the other not), exactly. Only at least that when something else may bring more: a flight
-//    of goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a request under way, which
-//    may be a purchase. Gold is not checked at all after the monkey has spent it on the server past the game, until a
-//    check-up has found the two agreeing again;
+//    one may have landed and the other not), exactly. At most what the game's own records still owe, where that is
+//    more: a grant that was never shown, such as a claimed chest not yet opened, which may hold anything. Only at least
+//    that when something else may bring more: a flight of goods that the ledger did not see drawn (a reward video, a
+//    team's help, a prize), or a request under way, which may be a purchase. Gold is not checked at all after the
+//    monkey has spent it on the server past the game, until a check-up has found the two agreeing again;
 //  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches, which is all
 //    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
 //    are the server's to take back. No more than that either, but only while they were full: below the limit the
@@ -332,6 +333,7 @@ void Ledger::beforeRestart() {
         for (const auto& [kind, count] : last_.goods) due.unbounded.insert(kind);
     }
     if (!goldAgrees_) due.unbounded.insert("");
+    noteOwedByGame(due);
     due.unanswered = unansweredChanges();
     due_ = due;
 }
@@ -348,6 +350,22 @@ void Ledger::oweForWins(Due& due) const {
         if (win.starsOpen) {
             if (!win.unwritable) due.leastStars += win.stars.value_or(1);
             due.mostStars += win.stars.value_or(3);
+        }
+    }
+}
+
+/// A grant whose goods the ledger never saw, such as a prize or an achievement's chest that was claimed and not yet
+/// opened at the kill, is credited by the restarted game all the same.
+void Ledger::noteOwedByGame(Due& due) const {
+    for (const auto& [entry, goods] : umbo::toParams(world_.shell().data.misc().value("ledger")["goods"])) {
+        for (const auto& [kind, amount] : readAmounts(goods)) {
+            if (kind != "chest") {
+                due.owedByGame[kind] += amount;
+                continue;
+            }
+            // A chest that was never opened may hold anything.
+            for (const auto& [good, count] : last_.goods) due.unbounded.insert(good);
+            due.unbounded.insert(heart);
         }
     }
 }
@@ -429,10 +447,16 @@ void Ledger::checkHearts(const Due& due, const Balance& now) {
     // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
     const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
-    const int mostHearts = due.written.most.hearts + amountOf(due.owed, heart) + amountOf(due.mayOwe, heart);
+    const int mostHearts = due.written.most.hearts + mostOwed(due, heart) + amountOf(due.mayOwe, heart);
     if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
         complain(due, fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
+}
+
+/// The goods that the ledger saw shown are among those that the game owes, which may also owe some that were never
+/// shown, or that the ledger could not tell from others of their kind.
+int Ledger::mostOwed(const Due& due, const std::string& kind) {
+    return std::max(amountOf(due.owed, kind), amountOf(due.owedByGame, kind));
 }
 
 void Ledger::checkGoods(const Due& due, const Balance& now) {
@@ -440,8 +464,8 @@ void Ledger::checkGoods(const Due& due, const Balance& now) {
         if (kind == "gold" && due.unbounded.contains("")) continue;
         const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind);
         const int most = due.unbounded.contains(kind) ? std::numeric_limits<int>::max()
-                                                      : amountOf(due.written.most.goods, kind) +
-                                                            amountOf(due.owed, kind) + amountOf(due.mayOwe, kind);
+                                                      : amountOf(due.written.most.goods, kind) + mostOwed(due, kind) +
+                                                            amountOf(due.mayOwe, kind);
         if (held < least) complain(due, fmt::format("{} {}, not {}", held, kind, least));
         if (held > most) complain(due, fmt::format("{} {}, more than {}", held, kind, most));
     }

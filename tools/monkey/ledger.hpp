@@ -93,6 +93,8 @@ private:
         std::optional<int> leastHearts;  ///< Nothing while the device's clock is set wrong.
         Amounts owed;                    ///< Also "heart".
         Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
+        /// What the game's own records owed of goods drawn or granted, shown or not; also "heart".
+        Amounts owedByGame;
         /// The exchanges that the server had heard without the game hearing back, for the complaint.
         std::string unanswered;
         std::string shown;  ///< What showed the goods owed.
@@ -114,10 +116,12 @@ private:
     std::set<std::string> flyingGoods() const;
     bool settle();
     void oweForWins(Due& due) const;
+    void noteOwedByGame(Due& due) const;
     std::string unansweredChanges() const;
     void check(const Due& due) const;
     static void checkHearts(const Due& due, const Balance& now);
     static void checkGoods(const Due& due, const Balance& now);
+    static int mostOwed(const Due& due, const std::string& kind);
     /// Throws `Fault`.
     [[noreturn]] static void complain(const Due& due, const std::string& what);
 
