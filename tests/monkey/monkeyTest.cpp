@@ -161,6 +161,19 @@ TEST(Ledger, LetsTheGameCreditWhatItOwedUnshown) {
     }
 }
 
+TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
+    Settled settled;
+    Data& data = settled.world.shell().data;
+    const int gold = data.get(udata::gold);
+    settled.game.files.diskFull = true;
+    data.inc(udata::gold, -50);
+    data.commit();
+    settled.game.wait(5s);
+    settled.look();
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold - 50);
+}
+
 TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {
     for (const bool gameHears : {false, true}) {
         SCOPED_TRACE(gameHears ? "the game hears of it" : "only the server hears of it");

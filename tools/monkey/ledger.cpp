@@ -35,10 +35,10 @@
 // needed a write while the disk was full is not held against the game: a win or goods still owed at a look with the
 // disk full, at any look from the one that showed them to the kill, may be there after the restart or not. And once the
 // disk has been full since the last restart, the files may hold what was in memory at any look with the disk working
-// from the last one before it filled on, and the restarted game may have credited what it had noted as owed: each count
-// may stand anywhere from the least that it had at those looks to the most that it had at any look since, plus what was
-// owed while the disk was full. Wins and goods that had come to rest in memory before the disk filled, and those shown
-// after it emptied, are held as before.
+// from the last one before it filled on, the server may hold what the game told it while the disk was full, and the
+// restarted game may have credited what it had noted as owed: each count may stand anywhere from the least to the most
+// that it had at any look since the last before the disk filled, plus what was owed while the disk was full. Wins and
+// goods that had come to rest in memory before the disk filled, and those shown after it emptied, are held as before.
 //
 // A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
@@ -212,10 +212,10 @@ void Ledger::noteWrites(const Balance& now) {
         for (Win& win : wins_) win.unwritable = true;
         for (auto& [kind, owed] : owed_) mayOwe_[kind] += owed.amount - std::exchange(owed.unwritable, owed.amount);
     }
-    if (written_) widen(*written_, now, !full);
+    if (written_) widen(*written_, now);
 }
 
-void Ledger::widen(Written& written, const Balance& now, bool onDisk) {
+void Ledger::widen(Written& written, const Balance& now) {
     const auto extend = [&now](Balance& bound, const auto& pick) {
         bound.level = pick(bound.level, now.level);
         bound.stars = pick(bound.stars, now.stars);
@@ -224,7 +224,7 @@ void Ledger::widen(Written& written, const Balance& now, bool onDisk) {
         for (auto& [kind, count] : bound.goods) count = pick(count, amountOf(now.goods, kind));
     };
     extend(written.most, [](int a, int b) { return std::max(a, b); });
-    if (onDisk) extend(written.least, [](int a, int b) { return std::min(a, b); });
+    extend(written.least, [](int a, int b) { return std::min(a, b); });
 }
 
 void Ledger::watchRewards() {

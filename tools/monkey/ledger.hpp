@@ -72,8 +72,8 @@ private:
         std::set<std::string> shownOn;  ///< "a reel", "a card", "a win".
     };
 
-    /// What the files may hold once the disk has been full since the restart: the least of each count at the looks
-    /// while the disk worked, from the last before it filled on, and the most at any look.
+    /// What the files and the server may hold once the disk has been full since the restart: the least and the most of
+    /// each count at any look from the last before it filled on.
     struct Written {
         Balance least;
         Balance most;
@@ -111,7 +111,7 @@ private:
     void close(Win& win, const Balance& now) const;
     void watchRewards();
     void noteWrites(const Balance& now);
-    static void widen(Written& written, const Balance& now, bool onDisk);
+    static void widen(Written& written, const Balance& now);
     void promise(const std::string& kind, int amount, int before, const std::string& shownOn);
     std::set<std::string> flyingGoods() const;
     bool settle();
