@@ -92,13 +92,15 @@ TEST(Ledger, NoticesAWinThatARestartTakesBack) {
 /// The game, logged in and at rest, with a ledger that has had a first look.
 struct Settled {
     World world{{}, 1};
-    drive::Game& game = world.game();
     Ledger ledger{world, true};
 
     Settled() {
-        game.wait(10s);
+        game().wait(10s);
         look();
     }
+
+    /// Another after each restart.
+    drive::Game& game() const { return world.game(); }
 
     void look() { ledger.watch(world.shell().getCurrentLevel()); }
     const std::string& token() const { return *world.shell().data.srv().session()->token; }
@@ -122,12 +124,12 @@ TEST(Ledger, HoldsAChangeUnderWayAtTheKillAgainstTheGame) {
     // As a request that the server applies while its answer is still on the way at the kill, and that the restarted
     // game sends again without a word of it.
     settled.world.weather = {.late = 1};
-    const std::string connect = settled.game.http.sentTo("/connect").front().url;
-    settled.game.http.send({.method = HttpMethod::post,
-                            .url = connect.substr(0, connect.rfind('/')) + "/data",
-                            .body = "gold=-50&token=" + settled.token()},
-                           settled.game.engine.stage, {});
-    settled.game.frames(2);
+    const std::string connect = settled.game().http.sentTo("/connect").front().url;
+    settled.game().http.send({.method = HttpMethod::post,
+                              .url = connect.substr(0, connect.rfind('/')) + "/data",
+                              .body = "gold=-50&token=" + settled.token()},
+                             settled.game().engine.stage, {});
+    settled.game().frames(2);
     ASSERT_EQ(settled.world.inFlight().size(), 1);
     EXPECT_THAT(settled.restart(),
                 testing::Optional(testing::HasSubstr(fmt::format("{} gold, not {}", gold - 50, gold))));
@@ -137,7 +139,7 @@ TEST(Ledger, OwesWhatHasNotYetLandedOfGoodsShownTwice) {
     Settled settled;
     Data& data = settled.world.shell().data;
     const int gold = data.get(udata::gold);
-    Group& stage = settled.game.engine.stage;
+    Group& stage = settled.game().engine.stage;
     stage.add<Reel>(settled.world.shell().ui, 1, "gold", 192);
     stage.add<Reel>(settled.world.shell().ui, 2, "gold", 22);
     settled.look();
@@ -165,10 +167,10 @@ TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
     Settled settled;
     Data& data = settled.world.shell().data;
     const int gold = data.get(udata::gold);
-    settled.game.files.diskFull = true;
+    settled.game().files.diskFull = true;
     data.inc(udata::gold, -50);
     data.commit();
-    settled.game.wait(5s);
+    settled.game().wait(5s);
     settled.look();
     EXPECT_EQ(settled.restart(), std::nullopt);
     EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold - 50);
@@ -186,12 +188,12 @@ TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {
         world.call("connect", {{"api", "device"}, {"key", "other"}, {"token", settled.token()}, {"resolve", "switch"}});
         if (gameHears) {
             // It logs in as the other, and is killed before anything of the other's records has come.
-            settled.game.send(AppEvent::suspend);
-            settled.game.send(AppEvent::resume);
-            for (int frame = 0; frame < 600 && world.shell().data.uid() == before; ++frame) settled.game.frames(1);
+            settled.game().send(AppEvent::suspend);
+            settled.game().send(AppEvent::resume);
+            for (int frame = 0; frame < 600 && world.shell().data.uid() == before; ++frame) settled.game().frames(1);
             ASSERT_NE(world.shell().data.uid(), before);
             world.weather = {.lost = 1};
-            settled.game.frames(10);
+            settled.game().frames(10);
             settled.look();
         }
         EXPECT_EQ(settled.restart(), std::nullopt);
