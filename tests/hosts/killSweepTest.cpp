@@ -2,19 +2,13 @@
 // each reward's draw to its arrival, and started again from its files: what it then holds must be what the whole run
 // would have left, or what it held before the run, as the table says for that moment.
 
-#include "hosts/native/curlHttp.hpp"
+#include "drive.hpp"
 #include "server/server.hpp"
 #include "temporaryFolder.hpp"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <csignal>
@@ -28,104 +22,11 @@
 namespace tilepop {
 namespace {
 
-using Json = nlohmann::json;
-using Files = std::map<std::string, std::string>;
-
 constexpr long startTime = 1'700'000'000;
 /// After any run, and before the heart spent in it has come back: a restart finds the hearts that the run left.
 constexpr long restartTime = startTime + 300;
 constexpr const char* oneFrame = "wait 16";
 constexpr int framesInAMinute = 3600;
-
-/// The game's process on a documents folder, which answers a line of JSON to each command. Killed unless ended.
-class Drive {
-public:
-    /// Offline without a server's address.
-    Drive(const std::string& folder, long now, const std::string& server) {
-        std::array<int, 2> input{};
-        std::array<int, 2> output{};
-        if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
-            throw std::runtime_error{"pipe"};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words{TILEPOP_DRIVE_PROGRAM, "--data", folder, "--now", std::to_string(now)};
-        if (!server.empty()) words.insert(words.end(), {"--server", server});
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        const int failure = posix_spawn(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        commands_ = fdopen(input[1], "w");
-        answers_ = fdopen(output[0], "r");
-        if (failure != 0) throw std::system_error{failure, std::generic_category(), TILEPOP_DRIVE_PROGRAM};
-    }
-
-    Drive(const Drive&) = delete;
-    Drive& operator=(const Drive&) = delete;
-
-    ~Drive() {
-        if (process_ != 0) kill();
-        if (commands_) std::fclose(commands_);
-        std::fclose(answers_);
-    }
-
-    Json operator()(const std::string& command) {
-        std::fputs((command + "\n").c_str(), commands_);
-        std::fflush(commands_);
-        char* line = nullptr;
-        std::size_t size = 0;
-        const ssize_t length = getline(&line, &size, answers_);
-        const std::string answer = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : "";
-        std::free(line);  // NOLINT(cppcoreguidelines-no-malloc): getline allocates with malloc
-        if (answer.empty()) throw std::runtime_error{"the game ended on \"" + command + "\""};
-        return Json::parse(answer);
-    }
-
-    /// A visible text equal to `name`, or picture whose path ends in it.
-    bool sees(const std::string& name) {
-        Json screen = (*this)("screen");
-        return std::ranges::any_of(screen["texts"], [&](const Json& text) { return text["text"] == name; }) ||
-               std::ranges::any_of(screen["images"],
-                                   [&](const Json& image) { return image["path"].get<std::string>().ends_with(name); });
-    }
-
-    /// As a phone does to a game in the background.
-    void kill() {
-        ::kill(process_, SIGKILL);
-        reap();
-    }
-
-    /// Ends the input, on which the game suspends and ends as it does when it is closed.
-    void end() {
-        std::fclose(std::exchange(commands_, nullptr));
-        reap();
-    }
-
-private:
-    void reap() { waitpid(std::exchange(process_, 0), nullptr, 0); }
-
-    pid_t process_ = 0;
-    std::FILE* commands_ = nullptr;
-    std::FILE* answers_ = nullptr;
-};
-
-Files filesIn(const std::string& folder) {
-    Files files;
-    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
-        std::ifstream stream{entry.path()};
-        files[entry.path().filename()] = {std::istreambuf_iterator<char>{stream}, {}};
-    }
-    return files;
-}
-
-void write(const std::string& folder, const Files& files) {
-    for (const auto& [name, content] : files) std::ofstream{folder + "/" + name} << content;
-}
 
 /// What a player owns, as the save files hold it.
 struct Ledger {
@@ -236,34 +137,6 @@ private:
     std::string moment_;
 };
 
-/// A cell of the largest group of cubes that a level's goals want, or, when `losing`, that they do not.
-std::string pickGroup(const Json& board, bool losing) {
-    std::map<std::pair<int, int>, int> colours;
-    for (const Json& cell : board["cells"]) {
-        if (cell.value("kind", "") == "basic" && cell["addons"].empty()) colours[{cell["x"], cell["y"]}] = cell["type"];
-    }
-    std::set<std::pair<int, int>> seen;
-    std::tuple<bool, std::size_t, std::pair<int, int>> best{};
-    for (const auto& [start, colour] : colours) {
-        if (!seen.insert(start).second) continue;
-        std::vector<std::pair<int, int>> group{start};
-        for (std::size_t next = 0; next < group.size(); ++next) {
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const std::pair neighbour{group[next].first + dx, group[next].second + dy};
-                const auto found = colours.find(neighbour);
-                if (found != colours.end() && found->second == colour && seen.insert(neighbour).second) {
-                    group.push_back(neighbour);
-                }
-            }
-        }
-        const bool wanted = board["goals"].value(fmt::format("1.{}", colour), 0) > 0;
-        const std::tuple candidate{wanted != losing, group.size(), start};
-        if (group.size() >= 2 && candidate > best) best = candidate;
-    }
-    const auto [x, y] = std::get<2>(best);
-    return fmt::format("cell {} {}", x, y);
-}
-
 /// From the home page into the first level, whose goals want red and green cubes and whose first tap is taught.
 void enterLevel(Run& run) {
     run.choose("Level 1");
@@ -371,14 +244,6 @@ void openAchievementChest(Run& run) {
     run.frames(60);
 }
 
-/// The packaged configuration, as the game keeps it, after `change`.
-std::string packagedConfig(const std::function<void(Json&)>& change) {
-    std::ifstream stream{TILEPOP_SOURCE_DIR "/streamingAssets/config.json"};
-    Json config = Json::parse(stream);
-    change(config);
-    return Json{{"config", {{"v", 1}, {"data", config}}}}.dump();
-}
-
 /// With the win streak from the first level on.
 std::string streakFromTheStart() {
     return packagedConfig([](Json& config) { config["game"]["powerbar"]["l"] = 0; });
@@ -396,25 +261,12 @@ struct Scenario {
     std::function<void(Run&)> play;
     Files prepared;
     bool online = false;  ///< With a server of its own in each run.
-    /// Calls to that server as the player, before the game starts: a method and its form.
-    std::vector<std::pair<std::string, std::string>> calls;
+    /// Readies that server before the game starts, through calls as its players and its clock.
+    std::function<void(server::Server&)> prepare;
+    long start = startTime;  ///< Where the game's clock and the server's stand at the start.
 };
 
 constexpr const char* device = "simulator:sweep";
-
-/// Logs in as the player's device and makes the calls.
-void call(const std::string& server, const Scenario& scenario) {
-    std::string token;
-    const auto post = [&](const std::string& method, const std::string& form) {
-        const std::string body = token.empty() ? form : form + "&token=" + token;
-        const HttpResponse response = CurlHttp::fetch({HttpMethod::post, server + "/tilepop/" + method, body});
-        const Json reply = Json::parse(response.body);
-        if (reply.contains("error")) throw std::runtime_error{method + ": " + response.body};
-        return reply;
-    };
-    token = post("connect", fmt::format("api=device&key={}", device))["token"];
-    for (const auto& [method, form] : scenario.calls) post(method, form);
-}
 
 const std::vector<Scenario> scenarios{
     {"won", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
@@ -428,7 +280,7 @@ const std::vector<Scenario> scenarios{
      watchVideo,
      {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
      true,
-     {{"hearts", "inc=-5"}}},
+     [](server::Server& server) { Caller{server.address(), device}("hearts", "inc=-5"); }},
     {"achievement",
      openAchievementChest,
      {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}})"}, {"config.orv", certainChests()}},
@@ -503,20 +355,27 @@ const Row& rowOf(const std::string& scenario, const std::string& moment) {
 }
 
 /// What the server holds of the player's levels: the one result that a run reports, and the values of the tournaments
-/// entered, which add up with every report.
+/// entered, which add up with every report; and of the rewards that it granted.
 struct Heard {
     int results = 0;
     int stars = 0;
     int score = 0;
     int tournaments = 0;
     int claims = 0;  ///< Tiers of achievements.
+    int prizes = 0;  ///< Of tournaments.
+    int wins = 0;    ///< Of teams.
+    int helps = 0;   ///< Sent by the player.
+    int helped = 0;  ///< Helps that the player claimed.
 
     bool operator==(const Heard&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Heard& heard) {
-    return stream << fmt::format("{} results, stars {}, score {}, tournaments {}, claims {}", heard.results,
-                                 heard.stars, heard.score, heard.tournaments, heard.claims);
+    return stream << fmt::format(
+               "{} results, stars {}, score {}, tournaments {}, claims {}, prizes {}, team wins {}, helps sent {}, "
+               "claimed {}",
+               heard.results, heard.stars, heard.score, heard.tournaments, heard.claims, heard.prizes, heard.wins,
+               heard.helps, heard.helped);
 }
 
 /// The game's documents folder on the files, and for a scenario online, a server of its own on loopback whose clock
@@ -526,8 +385,9 @@ public:
     Place(const Scenario& scenario, const Files& files) {
         write(folder_.path(), files);
         if (!scenario.online) return;
-        server_.emplace(server::Options{.data = serverData_.path(), .now = startTime});
-        if (!scenario.calls.empty()) call(server_->address(), scenario);
+        server_.emplace(server::Options{.data = serverData_.path(), .developer = true, .now = startTime});
+        if (scenario.prepare) scenario.prepare(*server_);
+        server_->setNow(scenario.start);
     }
 
     const std::string& path() const { return folder_.path(); }
@@ -541,22 +401,17 @@ public:
     Heard heard() {
         if (!server_) return {};
         server_.reset();
-        sqlite3* database = nullptr;
-        sqlite3_open_v2((serverData_.path() + "/tilepop.sqlite").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        const auto number = [database](const char* query) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(database, query, -1, &statement, nullptr);
-            const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-            sqlite3_finalize(statement);
-            return value;
-        };
-        const Heard heard{.results = number("SELECT count(*) FROM results WHERE score IS NOT NULL"),
-                          .stars = number("SELECT coalesce(max(stars), 0) FROM results"),
-                          .score = number("SELECT coalesce(max(score), 0) FROM results"),
-                          .tournaments = number("SELECT coalesce(sum(value), 0) FROM entrants"),
-                          .claims = number("SELECT coalesce(sum(tiers), 0) FROM claimedTiers")};
-        sqlite3_close(database);
-        return heard;
+        const std::string database = serverData_.path() + "/tilepop.sqlite";
+        const auto number = [&database](const char* query) { return numberOf(database, query); };
+        return {.results = number("SELECT count(*) FROM results WHERE score IS NOT NULL AND player = 1"),
+                .stars = number("SELECT coalesce(max(stars), 0) FROM results WHERE player = 1"),
+                .score = number("SELECT coalesce(max(score), 0) FROM results WHERE player = 1"),
+                .tournaments = number("SELECT coalesce(sum(value), 0) FROM entrants WHERE player = 1"),
+                .claims = number("SELECT coalesce(sum(tiers), 0) FROM claimedTiers WHERE player = 1"),
+                .prizes = number("SELECT coalesce(sum(claimed), 0) FROM entrants WHERE player = 1"),
+                .wins = number("SELECT coalesce(sum(wins), 0) FROM teams"),
+                .helps = number("SELECT coalesce(sum(helps), 0) FROM members WHERE player = 1"),
+                .helped = number("SELECT count(*) FROM helps WHERE player = 1 AND claimed")};
     }
 
 private:
@@ -688,26 +543,6 @@ std::string interrupt(const Scenario& scenario, const Recording& recording, std:
                << recording.heardBefore;
     }
     return report.str();
-}
-
-/// Runs the jobs on a few threads, since each mostly waits for its process, and fails for those that throw.
-void runAll(const std::vector<std::function<void()>>& jobs) {
-    constexpr int workers = 4;
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::string> thrown(jobs.size());
-    {
-        std::vector<std::jthread> threads;
-        for (int worker = 0; worker < workers; ++worker) {
-            threads.emplace_back([&] {
-                for (std::size_t job = next++; job < jobs.size(); job = next++) try {
-                        jobs[job]();
-                    } catch (const std::exception& error) {
-                        thrown[job] = error.what();
-                    }
-            });
-        }
-    }
-    for (const std::string& error : thrown) EXPECT_EQ(error, "");
 }
 
 TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
