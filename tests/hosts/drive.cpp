@@ -1,6 +1,8 @@
 #include "drive.hpp"
 
 #include "hosts/native/curlHttp.hpp"
+#include "server/api/schedule.hpp"
+#include "server/server.hpp"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -12,8 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -141,6 +143,16 @@ std::string pickGroup(const Json& board, bool losing) {
     return fmt::format("cell {} {}", x, y);
 }
 
+std::string certainChests() {
+    return packagedConfig([](Json& config) {
+        for (auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
+    });
+}
+
+std::string teamsOpen() {
+    return packagedConfig([](Json& config) { config["team"]["level"] = 0; });
+}
+
 Files filesIn(const std::string& folder) {
     Files files;
     for (const auto& entry : std::filesystem::directory_iterator{folder}) {
@@ -174,6 +186,26 @@ Json Caller::operator()(const std::string& method, const std::string& form) cons
     Json reply = Json::parse(response.body);
     if (reply.contains("error")) throw std::runtime_error{method + ": " + response.body};
     return reply;
+}
+
+void meetAMate(server::Server& server, const std::string& device) {
+    const Caller me{server.address(), device};
+    const Caller mate{server.address(), "simulator:mate"};
+    for (const Caller* player : {&me, &mate}) (*player)("data", "level=25");
+    mate("teamCreate", "name=Cats&picture=pic-1&level=1");
+    me("teamJoin", "team=1");
+    me("devReset", "level=1");
+    me("hearts", "inc=-3");
+    me("teamHelp", "ask=1");
+    mate("teamHelp", "send=" + me.uid());
+    mate("teamHelp", "ask=1");
+}
+
+long finishOfStars(long now) {
+    for (const server::Tournament& tournament : server::tournamentsAt(now)) {
+        if (tournament.type == "star" && tournament.isOpen(now)) return tournament.finish;
+    }
+    throw std::logic_error{"no tournament of stars is open"};
 }
 
 std::vector<std::string> rowsOf(const std::string& database, const std::string& query) {

@@ -13,6 +13,10 @@
 /// kills inside a frame.
 namespace tilepop {
 
+namespace server {
+class Server;
+}
+
 using Json = nlohmann::json;
 using Files = std::map<std::string, std::string>;
 
@@ -62,6 +66,13 @@ std::string pickGroup(const Json& board, bool losing);
 /// The packaged configuration, as the game keeps it, after `change`.
 std::string packagedConfig(const std::function<void(Json&)>& change);
 
+/// With chests that hold the same goods at every draw, so that one drawn after a restart is the one the run drew.
+std::string certainChests();
+/// With teams from the first level on.
+std::string teamsOpen();
+/// A start without the notes that the first starts show.
+inline const std::string quietStart = R"({"team_alert": true, "rate_done": true})";
+
 Files filesIn(const std::string& folder);
 void write(const std::string& folder, const Files& files);
 /// The lines of a file; none when there is none.
@@ -81,6 +92,12 @@ private:
     std::string token_;
     std::string uid_;
 };
+
+/// The player, whom the server then knows first, joins a mate's team; each of the two asks for hearts, and the mate
+/// helps the player.
+void meetAMate(server::Server& server, const std::string& device);
+/// When the tournament of stars that is open at `now` finishes.
+long finishOfStars(long now);
 
 /// Runs the jobs on a few threads, since each mostly waits for its process, and fails for those that throw.
 void runAll(const std::vector<std::function<void()>>& jobs);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr long startTime = 1'700'000'000;
 /// After any run, and before the heart spent in it has come back: a restart finds the hearts that the run left.
-constexpr long restartTime = startTime + 300;
+constexpr long restartAfter = 300;
 constexpr const char* oneFrame = "wait 16";
 constexpr int framesInAMinute = 3600;
 
@@ -86,6 +86,7 @@ struct Step {
     std::string moment;
     int stars = 0;  ///< In a level: its stars so far.
     Files files;
+    int saves = 0;  ///< Made in the run so far.
 };
 
 /// Plays a run and keeps each of its steps. A step is one command that moves the game on, mostly one frame.
@@ -93,13 +94,16 @@ class Run {
 public:
     std::vector<Step> steps;
 
-    Run(Drive& drive, std::string folder) : drive_{drive}, folder_{std::move(folder)} {}
+    /// `saves` names the file that notes each save.
+    Run(Drive& drive, std::string folder, std::string saves)
+        : drive_{drive}, folder_{std::move(folder)}, saves_{std::move(saves)} {}
 
     Json act(const std::string& command) {
         Json answer = drive_(command);
         EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
         const Json board = drive_("board");
-        steps.push_back({command, moment_, board.value("stars", 0), filesIn(folder_)});
+        steps.push_back(
+            {command, moment_, board.value("stars", 0), filesIn(folder_), static_cast<int>(linesOf(saves_).size())});
         return answer;
     }
 
@@ -134,6 +138,7 @@ public:
 private:
     Drive& drive_;
     std::string folder_;
+    std::string saves_;
     std::string moment_;
 };
 
@@ -249,11 +254,31 @@ std::string streakFromTheStart() {
     return packagedConfig([](Json& config) { config["game"]["powerbar"]["l"] = 0; });
 }
 
-/// With chests that hold the same goods at every draw, so that one drawn after a restart is the one the run drew.
-std::string certainChests() {
-    return packagedConfig([](Json& config) {
-        for (auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
-    });
+/// A finished tournament's prize, which the server grants as a chest.
+void claimPrize(Run& run) {
+    run.choose("events/star.png", "window");
+    run.choose("Claim", "claiming");
+    run.choose("Open", "opened");
+    run.choose("Claim", "claimed");
+    run.frames(300);
+    run.now("landed");
+    run.frames(60);
+}
+
+/// The heart that a team mate sent.
+void claimHelp(Run& run) {
+    run.choose("icon-team.png", "team");
+    run.choose("Claim", "claiming");
+    run.waitFor("Claimed!");
+    run.now("claimed");
+}
+
+/// A heart for a team mate, which earns gold.
+void sendHelp(Run& run) {
+    run.choose("icon-team.png", "team");
+    run.choose("Help", "sending");
+    run.waitFor("Sent!");
+    run.now("sent");
 }
 
 struct Scenario {
@@ -280,11 +305,31 @@ const std::vector<Scenario> scenarios{
      watchVideo,
      {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
      true,
-     [](server::Server& server) { Caller{server.address(), device}("hearts", "inc=-5"); }},
+     [](server::Server& server) {
+         Caller{server.address(), device}("hearts", "inc=-5");
+     }},
     {"achievement",
      openAchievementChest,
      {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}})"}, {"config.orv", certainChests()}},
      true},
+    {"prize",
+     claimPrize,
+     {{"config.orv", certainChests()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
+     true,
+     [](server::Server& server) {
+         Caller{server.address(), device}("cData", "stats[star]=3");
+     },
+     finishOfStars(startTime) + 60},
+    {"help claimed",
+     claimHelp,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
+     true,
+     [](server::Server& server) { meetAMate(server, device); }},
+    {"help sent",
+     sendHelp,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
+     true,
+     [](server::Server& server) { meetAMate(server, device); }},
 };
 
 enum class Outcome {
@@ -345,6 +390,20 @@ const std::vector<Row> table{
     {"achievement", "opened", Outcome::whole, true},
     {"achievement", "claimed", Outcome::whole, true},
     {"achievement", "landed", Outcome::whole},
+    {"prize", "home page", Outcome::nothing},
+    {"prize", "window", Outcome::nothing},
+    {"prize", "claiming", Outcome::granted, true},
+    {"prize", "opened", Outcome::whole, true},
+    {"prize", "claimed", Outcome::whole},
+    {"prize", "landed", Outcome::whole},
+    {"help claimed", "home page", Outcome::nothing},
+    {"help claimed", "team", Outcome::nothing},
+    {"help claimed", "claiming", Outcome::granted},
+    {"help claimed", "claimed", Outcome::whole},
+    {"help sent", "home page", Outcome::nothing},
+    {"help sent", "team", Outcome::nothing},
+    {"help sent", "sending", Outcome::granted},
+    {"help sent", "sent", Outcome::whole},
 };
 
 const Row& rowOf(const std::string& scenario, const std::string& moment) {
@@ -379,25 +438,28 @@ std::ostream& operator<<(std::ostream& stream, const Heard& heard) {
 }
 
 /// The game's documents folder on the files, and for a scenario online, a server of its own on loopback whose clock
-/// stands still at the game's start.
+/// stands still at the game's start; and a file beside them that notes the game's saves.
 class Place {
 public:
-    Place(const Scenario& scenario, const Files& files) {
+    Place(const Scenario& scenario, const Files& files) : start_{scenario.start} {
         write(folder_.path(), files);
         if (!scenario.online) return;
         server_.emplace(server::Options{.data = serverData_.path(), .developer = true, .now = startTime});
         if (scenario.prepare) scenario.prepare(*server_);
-        server_->setNow(scenario.start);
+        server_->setNow(start_);
     }
 
     const std::string& path() const { return folder_.path(); }
     std::string server() const { return server_ ? server_->address() : ""; }
+    long start() const { return start_; }
+    std::string saves() const { return notes_.path() + "/saves"; }
 
     void setNow(long now) {
         if (server_) server_->setNow(now);
     }
 
-    /// Ends the server, which keeps its database to itself while it runs, and reads it.
+    /// Ends the server, which keeps its database to itself while it runs, and reads it. The player is the first
+    /// player that it knew.
     Heard heard() {
         if (!server_) return {};
         server_.reset();
@@ -411,19 +473,23 @@ public:
                 .prizes = number("SELECT coalesce(sum(claimed), 0) FROM entrants WHERE player = 1"),
                 .wins = number("SELECT coalesce(sum(wins), 0) FROM teams"),
                 .helps = number("SELECT coalesce(sum(helps), 0) FROM members WHERE player = 1"),
-                .helped = number("SELECT count(*) FROM helps WHERE player = 1 AND claimed")};
+                // The server ends a request for hearts once its last help is claimed.
+                .helped = number("SELECT count(*) FROM members WHERE player = 1 AND asked IS NULL")};
     }
 
 private:
+    long start_;
     TemporaryFolder folder_;
     TemporaryFolder serverData_;
+    TemporaryFolder notes_;
     std::optional<server::Server> server_;
 };
 
 /// Starts the game on the files, lets it settle on the home page, closes it and reads what it kept.
 Ledger restartedLedger(Place& place) {
-    place.setNow(restartTime);
-    Drive drive{place.path(), restartTime, place.server()};
+    const long now = place.start() + restartAfter;
+    place.setNow(now);
+    Drive drive{place.path(), now, place.server()};
     drive("wait 10000");
     drive.end();
     return Ledger::read(filesIn(place.path()));
@@ -441,8 +507,8 @@ Recording record(const Scenario& scenario) {
     Place place{scenario, scenario.prepared};
     Recording recording;
     {
-        Drive drive{place.path(), startTime, place.server()};
-        Run run{drive, place.path()};
+        Drive drive{place.path(), scenario.start, place.server(), killedAtRename(0, place.saves())};
+        Run run{drive, place.path(), place.saves()};
         run.next("home page");
         run.act("wait 3000");
         scenario.play(run);
@@ -482,41 +548,56 @@ Ledger expected(Outcome outcome, const Recording& recording, const Step& step) {
     return ledger;
 }
 
-/// What the server must have heard by the end of the restart. A report that the server answered and the game had not
-/// yet noted when it was killed comes again: the tournaments may count a result twice, but no more.
+/// What the server must have heard by the end of the restart: each report and each claim once, however often the
+/// game sent it.
 bool heardRightly(Outcome outcome, const Recording& recording, const Step& step, const Heard& found) {
     if (found == Heard{}) return true;  // Offline.
     const Heard& before = recording.heardBefore;
-    const Heard& after = recording.heardAfter;
     switch (outcome) {
         case Outcome::granted:
         case Outcome::nothing: return found == before;
         case Outcome::spent: return found.stars == 0 && found.tournaments == before.tournaments;
         case Outcome::soFar: return found.results == 1 && found.stars == step.stars;
-        case Outcome::whole:
-            return found.results == after.results && found.stars == after.stars && found.score == after.score &&
-                   found.claims == after.claims &&
-                   (found.tournaments == after.tournaments ||
-                    found.tournaments == 2 * after.tournaments - before.tournaments);
+        case Outcome::whole: return found == recording.heardAfter;
     }
     return false;
 }
 
-/// The kills after which the tournaments counted a result twice.
-std::atomic<int> countedTwice = 0;
+/// An interruption: after a step, by a kill or by the back key; or by a kill right after a save, inside a step.
+struct Interruption {
+    std::size_t scenario;
+    std::size_t step;
+    bool quit = false;
+    int save = 0;  ///< Counted from the run's start; 0 between steps.
+};
 
-/// Plays the run again up to the step, ends it there by a kill or by the back key, and restarts it. Empty when the
-/// restart finds what the table says.
-std::string interrupt(const Scenario& scenario, const Recording& recording, std::size_t at, bool quit) {
-    const Step& step = recording.steps[at];
-    const std::string where = fmt::format("{}, step {} ({}, after \"{}\"), {}: ", scenario.name, at, step.moment,
-                                          step.command, quit ? "quit by the back key" : "killed");
+/// Plays the run again up to the interruption and restarts it. Empty when the restart finds what the table says for
+/// the moment, or, after a kill inside a step, for the moment before the step or after it.
+std::string interrupt(const Scenario& scenario, const Recording& recording, const Interruption& at) {
+    const Step& step = recording.steps[at.step];
+    const std::string how = at.save > 0 ? fmt::format("killed right after save {}", at.save)
+                            : at.quit   ? "quit by the back key"
+                                        : "killed";
+    const std::string where =
+        fmt::format("{}, step {} ({}, after \"{}\"), {}: ", scenario.name, at.step, step.moment, step.command, how);
     Place place{scenario, scenario.prepared};
     {
-        Drive drive{place.path(), startTime, place.server()};
-        for (std::size_t done = 0; done <= at; ++done) drive(recording.steps[done].command);
-        if (filesIn(place.path()) != step.files) return where + "the run went another way";
-        if (quit) {
+        Drive drive{place.path(), scenario.start, place.server(),
+                    at.save > 0 ? killedAtRename(at.save) : std::vector<std::string>{}};
+        for (std::size_t done = 0; done <= at.step; ++done) {
+            try {
+                drive(recording.steps[done].command);
+            } catch (const std::runtime_error&) {
+                if (at.save > 0 && done == at.step) break;
+                return where + "the game ended too soon";
+            }
+            if (at.save > 0 && done == at.step) return where + "the game was not killed";
+        }
+        if (at.save > 0) {
+            drive.kill();
+        } else if (filesIn(place.path()) != step.files) {
+            return where + "the run went another way";
+        } else if (at.quit) {
             // A window that takes the key closes first; then the quit text shows, and the next press quits.
             constexpr int mostPresses = 4;
             for (int press = 0; press < mostPresses && !drive("key back").contains("exited"); ++press) drive(oneFrame);
@@ -528,14 +609,21 @@ std::string interrupt(const Scenario& scenario, const Recording& recording, std:
     }
     const Ledger found = restartedLedger(place);
     const Heard heard = place.heard();
-    Outcome outcome = rowOf(scenario.name, step.moment).outcome;
-    if (outcome == Outcome::granted) {
-        outcome = heard.claims > recording.heardBefore.claims ? Outcome::whole : Outcome::nothing;
+    std::vector<std::size_t> moments{at.step};
+    if (at.save > 0 && at.step > 0) moments.insert(moments.begin(), at.step - 1);
+    Ledger wanted;
+    for (const std::size_t moment : moments) {
+        const Step& then = recording.steps[moment];
+        Outcome outcome = rowOf(scenario.name, then.moment).outcome;
+        if (outcome == Outcome::granted) {
+            const Heard& before = recording.heardBefore;
+            const bool granted = heard.claims > before.claims || heard.prizes > before.prizes ||
+                                 heard.helps > before.helps || heard.helped > before.helped;
+            outcome = granted ? Outcome::whole : Outcome::nothing;
+        }
+        wanted = expected(outcome, recording, then);
+        if (found == wanted && heardRightly(outcome, recording, then, heard)) return "";
     }
-    const Ledger wanted = expected(outcome, recording, step);
-    const bool heardOnce = heard.tournaments == recording.heardAfter.tournaments;
-    if (outcome == Outcome::whole && !heardOnce) ++countedTwice;
-    if (found == wanted && heardRightly(outcome, recording, step, heard)) return "";
     std::ostringstream report;
     report << where << "\n    found  " << found << "\n    wanted " << wanted;
     if (scenario.online) {
@@ -557,11 +645,6 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
     }
     runAll(recordingJobs);
 
-    struct Interruption {
-        std::size_t scenario;
-        std::size_t step;
-        bool quit;
-    };
     std::vector<Interruption> interruptions;
     std::set<std::pair<std::string, std::string>> visited;
     for (std::size_t scenario = 0; scenario < scenarios.size(); ++scenario) {
@@ -570,8 +653,15 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
         for (const std::size_t step : instants(recording.steps)) {
             const Row& row = rowOf(scenarios[scenario].name, recording.steps[step].moment);
             visited.emplace(row.scenario, row.moment);
-            interruptions.push_back({scenario, step, false});
+            interruptions.push_back({scenario, step});
             if (row.quits) interruptions.push_back({scenario, step, true});
+        }
+        // Online, between a reply and the save that notes it.
+        if (!scenarios[scenario].online) continue;
+        for (std::size_t step = 0, save = 1; step < recording.steps.size(); ++step) {
+            for (; std::cmp_less_equal(save, recording.steps[step].saves); ++save) {
+                interruptions.push_back({.scenario = scenario, .step = step, .save = static_cast<int>(save)});
+            }
         }
     }
     for (const Row& row : table) EXPECT_TRUE(visited.contains({row.scenario, row.moment})) << row.moment;
@@ -581,14 +671,16 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
     for (std::size_t job = 0; job < interruptions.size(); ++job) {
         jobs.emplace_back([&, job] {
             const Interruption& one = interruptions[job];
-            faults[job] = interrupt(scenarios[one.scenario], recordings[one.scenario], one.step, one.quit);
+            faults[job] = interrupt(scenarios[one.scenario], recordings[one.scenario], one);
         });
     }
     runAll(jobs);
     for (const std::string& fault : faults) {
         if (!fault.empty()) ADD_FAILURE() << fault;
     }
-    RecordProperty("countedTwice", countedTwice);
+    RecordProperty("interruptions", static_cast<int>(interruptions.size()));
+    RecordProperty("insideSteps", static_cast<int>(std::ranges::count_if(
+                                      interruptions, [](const Interruption& one) { return one.save > 0; })));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // server, and what the server granted must arrive exactly once.
 
 #include "drive.hpp"
-#include "server/api/schedule.hpp"
 #include "server/server.hpp"
 #include "temporaryFolder.hpp"
 
@@ -190,13 +189,7 @@ private:
 };
 
 constexpr long startTime = 1'700'000'000;
-/// The finish of the tournament of stars that is open at the start.
-const long starsFinish = [] {
-    for (const server::Tournament& tournament : server::tournamentsAt(startTime)) {
-        if (tournament.type == "star" && tournament.isOpen(startTime)) return tournament.finish;
-    }
-    return 0L;
-}();
+const long starsFinish = finishOfStars(startTime);
 constexpr const char* device = "simulator:relay";
 constexpr int framesInAMinute = 3600;
 
@@ -274,20 +267,6 @@ void changeName(Drive& drive) {
     drive("wait 3000");
 }
 
-/// The player, whom the server knows first, joins a mate's team; each of the two asks for hearts, and the mate helps.
-void meetAMate(server::Server& server) {
-    const Caller me{server.address(), device};
-    const Caller mate{server.address(), "simulator:mate"};
-    for (const Caller* player : {&me, &mate}) (*player)("data", "level=25");
-    mate("teamCreate", "name=Cats&picture=pic-1&level=1");
-    me("teamJoin", "team=1");
-    me("devReset", "level=1");
-    me("hearts", "inc=-3");
-    me("teamHelp", "ask=1");
-    mate("teamHelp", "send=" + me.uid());
-    mate("teamHelp", "ask=1");
-}
-
 /// A player's deed, from a start on prepared files and a prepared server, which makes the requests of the table.
 struct Deed {
     std::string name;
@@ -297,22 +276,11 @@ struct Deed {
     long start = startTime;  ///< Where both clocks stand when the game starts; `prepare` begins at `startTime`.
 };
 
-std::string teamsOpen() {
-    return packagedConfig([](Json& config) { config["team"]["level"] = 0; });
-}
-
-/// With chests that hold the same goods at every draw, so that one drawn after a restart is the one the run drew.
-std::string certainChests() {
-    return packagedConfig([](Json& config) {
-        config["team"]["level"] = 0;
-        for (auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
-    });
-}
-
-const std::string quietStart = R"({"team_alert": true, "rate_done": true})";
-
 const std::vector<Deed> deeds{
-    {"a level won", winLevel, {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}}, meetAMate},
+    {"a level won",
+     winLevel,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
+     [](server::Server& server) { meetAMate(server, device); }},
     {"a bundle bought", buyBundle, {{"ulocal.orv", quietStart}}},
     {"an achievement's tier",
      openAchievementChest,
@@ -326,8 +294,14 @@ const std::vector<Deed> deeds{
          server.setNow(starsFinish + 60);
      },
      starsFinish + 60},
-    {"a heart help claimed", claimHelp, {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}}, meetAMate},
-    {"a heart help sent", sendHelp, {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}}, meetAMate},
+    {"a heart help claimed",
+     claimHelp,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
+     [](server::Server& server) { meetAMate(server, device); }},
+    {"a heart help sent",
+     sendHelp,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
+     [](server::Server& server) { meetAMate(server, device); }},
     {"a name chosen", changeName, {{"ulocal.orv", quietStart}}},
 };
 
@@ -390,13 +364,14 @@ Json gameCounts(const Files& files) {
     for (const auto& [kind, count] : boosters.items()) {
         if (count != 0) counts["boosters"][kind] = count;
     }
-    counts["statistics"] = local("/achieves/stats");
+    counts["statistics"] = local("/achieves/stats").is_null() ? Json::object() : local("/achieves/stats");
     const Json achievements = local("/achieves/list");
     for (const auto& [id, achievement] : achievements.items()) {
         counts["achievements"][id] = {achievement.value("i", 0), achievement.value(Json::json_pointer{"/next/v/0"}, 0)};
     }
+    // What is still to be sent or credited, which the restart has had time for.
     counts["outbox"] = local("/outbox").size();
-    counts["ledger"] = local("/ledger/goods");
+    counts["owed"] = local("/ledger/goods").size();
     return counts;
 }
 
@@ -514,9 +489,7 @@ TEST(Relay, ARequestCountsOnceWhenItsReplyIsLostOrTheGameIsKilledAroundIt) {
     for (const Deed& deed : deeds) jobs.emplace_back([&] { once[deed.name] = play(deed, nullptr, Fault::none); });
     runAll(jobs);
 
-    const auto deedOf = [](const std::string& name) {
-        return *std::ranges::find(deeds, name, &Deed::name);
-    };
+    const auto deedOf = [](const std::string& name) { return *std::ranges::find(deeds, name, &Deed::name); };
     constexpr std::array faults{Fault::lost, Fault::held, Fault::atSave};
     std::vector<std::string> failures(table.size() * faults.size());
     jobs.clear();
