@@ -3,6 +3,7 @@
 // would have left, or what it held before the run, as the table says for that moment.
 
 #include "drive.hpp"
+#include "plays.hpp"
 #include "server/server.hpp"
 #include "temporaryFolder.hpp"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr long startTime = 1'700'000'000;
 /// After any run, and before the heart spent in it has come back: a restart finds the hearts that the run left.
 constexpr long restartAfter = 300;
-constexpr const char* oneFrame = "wait 16";
 constexpr int framesInAMinute = 3600;
 
 /// What a player owns, as the save files hold it.
@@ -142,41 +142,6 @@ private:
     std::string moment_;
 };
 
-/// From the home page into the first level, whose goals want red and green cubes and whose first tap is taught.
-void enterLevel(Run& run) {
-    run.choose("Level 1");
-    run.choose("Play", "playing");
-    run.choose("Goals");
-    run.frames(60);
-    run.act("cell 4 3");
-}
-
-/// Makes moves until the level is over, one frame at a time while the board is busy.
-void playLevel(Run& run, bool losing) {
-    for (;;) {
-        Json board = run.look("board");
-        if (board["won"]) run.now("bonus time");
-        if (board["over"]) return;
-        run.act(board["blocked"] || board["waiting"] ? oneFrame : pickGroup(board, losing));
-    }
-}
-
-void winLevel(Run& run) {
-    enterLevel(run);
-    playLevel(run, false);
-    while (!run.sees("Continue")) {
-        run.act(oneFrame);
-        if (run.look("board")["won"]) run.now("bonus time");
-    }
-    run.now("result");
-    run.frames(120);
-    run.next("going home");
-    run.act("click Continue");
-    run.waitFor("Level 2");
-    run.now("home");
-    run.frames(120);
-}
-
 void loseLevel(Run& run) {
     enterLevel(run);
     playLevel(run, true);
@@ -196,26 +161,6 @@ void claimStarBox(Run& run) {
     run.frames(300);
     run.now("landed");
     run.frames(60);
-}
-
-void spinTimeBox(Run& run) {
-    run.choose("Claim!", "spinning");
-    while (!run.sees("Claim")) {
-        if (run.sees("Spin")) run.act("click Spin");
-        run.frames(60);
-    }
-    run.choose("Claim", "claimed");
-    run.frames(300);
-    run.now("landed");
-    run.frames(60);
-}
-
-void buyPack(Run& run) {
-    run.choose("icon-shop.png");
-    run.choose("buy-btn.png");
-    while (!run.sees("It's yours.")) run.act(oneFrame);
-    run.now("bought");
-    run.frames(300);
 }
 
 void leaveLevel(Run& run) {
@@ -238,47 +183,9 @@ void watchVideo(Run& run) {
     run.now("boosters");
 }
 
-/// An achievement whose tier the server grants as a chest.
-void openAchievementChest(Run& run) {
-    run.choose("icon-achieves.png");
-    run.choose("Open", "claiming");
-    run.choose("Open", "opened");
-    run.choose("Claim", "claimed");
-    run.frames(300);
-    run.now("landed");
-    run.frames(60);
-}
-
 /// With the win streak from the first level on.
 std::string streakFromTheStart() {
     return packagedConfig([](Json& config) { config["game"]["powerbar"]["l"] = 0; });
-}
-
-/// A finished tournament's prize, which the server grants as a chest.
-void claimPrize(Run& run) {
-    run.choose("events/star.png", "window");
-    run.choose("Claim", "claiming");
-    run.choose("Open", "opened");
-    run.choose("Claim", "claimed");
-    run.frames(300);
-    run.now("landed");
-    run.frames(60);
-}
-
-/// The heart that a team mate sent.
-void claimHelp(Run& run) {
-    run.choose("icon-team.png", "team");
-    run.choose("Claim", "claiming");
-    run.waitFor("Claimed!");
-    run.now("claimed");
-}
-
-/// A heart for a team mate, which earns gold.
-void sendHelp(Run& run) {
-    run.choose("icon-team.png", "team");
-    run.choose("Help", "sending");
-    run.waitFor("Sent!");
-    run.now("sent");
 }
 
 struct Scenario {
@@ -294,13 +201,18 @@ struct Scenario {
 constexpr const char* device = "simulator:sweep";
 
 const std::vector<Scenario> scenarios{
-    {"won", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
+    {"won", winLevel<Run>, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
     {"lost", loseLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
     {"star box", claimStarBox, {{"ulocal.orv", R"({"starbox": {"v": 20, "x": 0}})"}}},
-    {"time box", spinTimeBox, {{"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}}})", startTime - 86400)}}},
-    {"purchase", buyPack, {}},
+    {"time box",
+     spinTimeBox<Run>,
+     {{"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}}})", startTime - 86400)}}},
+    {"purchase", buyPack<Run>, {}},
     {"left", leaveLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
-    {"won online", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}, true},
+    {"won online",
+     winLevel<Run>,
+     {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}},
+     true},
     {"video",
      watchVideo,
      {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
@@ -309,11 +221,11 @@ const std::vector<Scenario> scenarios{
          Caller{server.address(), device}("hearts", "inc=-5");
      }},
     {"achievement",
-     openAchievementChest,
+     openAchievementChest<Run>,
      {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}})"}, {"config.orv", certainChests()}},
      true},
     {"prize",
-     claimPrize,
+     claimPrize<Run>,
      {{"config.orv", certainChests()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
      true,
      [](server::Server& server) {
@@ -321,12 +233,12 @@ const std::vector<Scenario> scenarios{
      },
      finishOfStars(startTime) + 60},
     {"help claimed",
-     claimHelp,
+     claimHelp<Run>,
      {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
      true,
      [](server::Server& server) { meetAMate(server, device); }},
     {"help sent",
-     sendHelp,
+     sendHelp<Run>,
      {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
      true,
      [](server::Server& server) { meetAMate(server, device); }},

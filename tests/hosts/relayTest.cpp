@@ -4,6 +4,7 @@
 // server, and what the server granted must arrive exactly once.
 
 #include "drive.hpp"
+#include "plays.hpp"
 #include "server/server.hpp"
 #include "temporaryFolder.hpp"
 
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace tilepop {
@@ -95,6 +97,12 @@ public:
         aim_ = {std::move(method), std::move(part), std::move(fate)};
     }
 
+    /// Requests of these methods are answered with a failure of the server's, without reaching it.
+    void refuse(std::set<std::string> methods) {
+        const std::lock_guard lock{mutex_};
+        refused_ = std::move(methods);
+    }
+
     /// Every request passed on so far, as its method and its form.
     std::vector<std::string> requests() {
         const std::lock_guard lock{mutex_};
@@ -143,6 +151,10 @@ private:
         std::string body = request.substr(headEnd + 4);
         receive(client, body, [&] { return body.size() >= length; });
         head.insert(head.find("\r\n") + 2, "Connection: close\r\n");
+        if (isRefused(methodOf(head))) {
+            sendAll(client, "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
 
         const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_in address{.sin_family = AF_INET,
@@ -168,6 +180,11 @@ private:
         return head.substr(from, head.find_first_of(" ?", from) - from);
     }
 
+    bool isRefused(const std::string& method) {
+        const std::lock_guard lock{mutex_};
+        return refused_.contains(method);
+    }
+
     Fate fateOf(const std::string& method, const std::string& form) {
         const std::lock_guard lock{mutex_};
         if (!method.empty()) requests_.push_back(method + " " + form);
@@ -185,6 +202,7 @@ private:
     std::mutex mutex_;
     std::vector<std::thread> connections_;
     std::vector<std::string> requests_;
+    std::set<std::string> refused_;
     Aim aim_;
 };
 
@@ -193,84 +211,49 @@ const long starsFinish = finishOfStars(startTime);
 constexpr const char* device = "simulator:relay";
 constexpr int framesInAMinute = 3600;
 
-void waitFor(Drive& drive, const std::string& name) {
-    for (int frame = 0; !drive.sees(name); ++frame) {
-        if (frame == framesInAMinute) throw std::logic_error{"\"" + name + "\" does not show"};
-        drive("wait 16");
+/// Plays without keeping its steps. A text that does not show means that the deed went otherwise.
+class Plain {
+public:
+    explicit Plain(Drive& drive) : drive_{drive} {}
+
+    Json act(const std::string& command) { return drive_(command); }
+    Json look(const std::string& command) { return drive_(command); }
+    bool sees(const std::string& text) { return drive_.sees(text); }
+    void now(const std::string& /*moment*/) {}
+    void next(const std::string& /*moment*/) {}
+    void frames(int count) { drive_(fmt::format("wait {}", count * 16)); }
+
+    void waitFor(const std::string& text) {
+        for (int frame = 0; !sees(text); ++frame) {
+            if (frame == framesInAMinute) throw std::logic_error{"\"" + text + "\" does not show"};
+            act(oneFrame);
+        }
+        frames(60);
     }
-    drive("wait 1000");
-}
 
-void choose(Drive& drive, const std::string& name) {
-    waitFor(drive, name);
-    drive("click " + name);
-}
-
-void winLevel(Drive& drive) {
-    choose(drive, "Level 1");
-    choose(drive, "Play");
-    choose(drive, "Goals");
-    drive("wait 1000");
-    drive("cell 4 3");
-    for (Json board = drive("board"); !board["over"]; board = drive("board")) {
-        drive(board["blocked"] || board["waiting"] ? "wait 16" : pickGroup(board, false));
+    void choose(const std::string& name, const std::string& /*moment*/ = {}) {
+        waitFor(name);
+        act("click " + name);
     }
-    choose(drive, "Continue");
-    waitFor(drive, "Level 2");
-    drive("wait 2000");
-}
 
-void buyBundle(Drive& drive) {
-    choose(drive, "icon-shop.png");
-    choose(drive, "buy-btn.png");
-    waitFor(drive, "It's yours.");
-    drive("wait 5000");
-}
+private:
+    Drive& drive_;
+};
 
-void openAchievementChest(Drive& drive) {
-    choose(drive, "icon-achieves.png");
-    choose(drive, "Open");
-    choose(drive, "Open");
-    choose(drive, "Claim");
-    drive("wait 6000");
-}
-
-void claimPrize(Drive& drive) {
-    choose(drive, "events/star.png");
-    choose(drive, "Claim");
-    choose(drive, "Open");
-    choose(drive, "Claim");
-    drive("wait 6000");
-}
-
-void claimHelp(Drive& drive) {
-    choose(drive, "icon-team.png");
-    choose(drive, "Claim");
-    waitFor(drive, "Claimed!");
-    drive("wait 3000");
-}
-
-void sendHelp(Drive& drive) {
-    choose(drive, "icon-team.png");
-    choose(drive, "Help");
-    waitFor(drive, "Sent!");
-    drive("wait 3000");
-}
-
-void changeName(Drive& drive) {
-    choose(drive, "icon-options.png");
-    choose(drive, "Change name");
-    choose(drive, "Got it");
-    choose(drive, "3 to 30 characters");
-    drive("type Ann");
-    choose(drive, "Save");
-    drive("wait 3000");
+void changeName(Plain& player) {
+    player.choose("icon-options.png");
+    player.choose("Change name");
+    player.choose("Got it");
+    player.choose("3 to 30 characters");
+    player.act("type Ann");
+    player.choose("Save");
+    player.frames(180);
 }
 
 /// A player's deed, from a start on prepared files and a prepared server, which makes the requests of the table.
 struct Deed {
     std::string name;
-    std::function<void(Drive&)> play;
+    std::function<void(Plain&)> play;
     Files files;
     std::function<void(server::Server&)> prepare;
     long start = startTime;  ///< Where both clocks stand when the game starts; `prepare` begins at `startTime`.
@@ -278,28 +261,27 @@ struct Deed {
 
 const std::vector<Deed> deeds{
     {"a level won",
-     winLevel,
+     winLevel<Plain>,
      {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
      [](server::Server& server) { meetAMate(server, device); }},
-    {"a bundle bought", buyBundle, {{"ulocal.orv", quietStart}}},
+    {"a bundle bought", buyPack<Plain>, {{"ulocal.orv", quietStart}}},
     {"an achievement's tier",
-     openAchievementChest,
+     openAchievementChest<Plain>,
      {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}, "team_alert": true, "rate_done": true})"},
       {"config.orv", certainChests()}}},
     {"a tournament's prize",
-     claimPrize,
+     claimPrize<Plain>,
      {{"config.orv", certainChests()}, {"ulocal.orv", quietStart}},
      [](server::Server& server) {
          Caller{server.address(), device}("cData", "stats[star]=3");
-         server.setNow(starsFinish + 60);
      },
      starsFinish + 60},
     {"a heart help claimed",
-     claimHelp,
+     claimHelp<Plain>,
      {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
      [](server::Server& server) { meetAMate(server, device); }},
     {"a heart help sent",
-     sendHelp,
+     sendHelp<Plain>,
      {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
      [](server::Server& server) { meetAMate(server, device); }},
     {"a name chosen", changeName, {{"ulocal.orv", quietStart}}},
@@ -432,7 +414,8 @@ Ending play(const Deed& deed, const Row* row, Fault fault) {
             }
             bool killed = false;
             try {
-                deed.play(drive);
+                Plain player{drive};
+                deed.play(player);
                 // A deed that saves nothing after the reply is killed at its end instead.
                 if (fault == Fault::atSave) {
                     drive.kill();
@@ -515,6 +498,74 @@ TEST(Relay, ARequestCountsOnceWhenItsReplyIsLostOrTheGameIsKilledAroundIt) {
     for (const std::string& failure : failures) {
         if (!failure.empty()) ADD_FAILURE() << failure;
     }
+}
+
+void logInAsAlex(Plain& player) {
+    player.choose("play-btn.png");
+    player.choose("Connect your account");
+    player.choose("Continue as Alex Tester");
+    player.frames(120);
+}
+
+/// What the server holds of one player.
+Json rowsOfPlayer(const std::string& database, int player) {
+    Json rows = Json::object();
+    for (const char* table : {"boosters", "results", "statistics", "claimedTiers", "entrants", "members"}) {
+        rows[table] = rowsOf(database, fmt::format("SELECT * FROM {} WHERE player = {} ORDER BY 2", table, player));
+    }
+    rows["players"] = rowsOf(database, fmt::format("SELECT name, gold, power, level, reached, hearts, unlimitedUntil "
+                                                   "FROM players WHERE id = {}",
+                                                   player));
+    return rows;
+}
+
+TEST(PlayerSwitch, TheFormerPlayersRequestsAndGoodsReachNotTheNewOne) {
+#ifndef __OPTIMIZE__
+    GTEST_SKIP() << "a level takes too long unoptimised";
+#endif
+    std::signal(SIGPIPE, SIG_IGN);
+    TemporaryFolder serverData;
+    const std::string database = serverData.path() + "/tilepop.sqlite";
+    const server::Options options{.data = serverData.path(), .social = true, .now = startTime};
+    {
+        const server::Server server{options};
+        TemporaryFolder folder;
+        write(folder.path(), {{"umbo.device", "simulator:alex"}, {"ulocal.orv", quietStart}});
+        Drive alex{folder.path(), startTime, server.address()};
+        Plain player{alex};
+        logInAsAlex(player);
+        alex.end();
+    }
+    const Json alexAlone = rowsOfPlayer(database, 1);
+
+    TemporaryFolder folder;
+    write(folder.path(),
+          {{"umbo.device", device},
+           {"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}, "team_alert": true, "rate_done": true}})",
+                                      startTime - 86400)}});
+    {
+        const server::Server server{options};
+        Relay relay{server.port()};
+        {
+            // The reel's goods and the level's reports wait, unheard, while the player goes on as Alex.
+            relay.refuse({"data", "powerups", "setLevels", "cData"});
+            Drive drive{folder.path(), startTime, relay.address()};
+            Plain player{drive};
+            spinTimeBox(player);
+            winLevel(player);
+            logInAsAlex(player);
+            player.waitFor("Another game found");
+            player.choose("Yes");
+            player.frames(180);
+            relay.refuse({});
+            drive("wait 10000");
+            drive.end();
+        }
+        Drive restarted{folder.path(), startTime + 300, relay.address()};
+        restarted("wait 10000");
+        restarted.end();
+    }
+    EXPECT_EQ(rowsOfPlayer(database, 1), alexAlone);
 }
 
 }  // namespace
