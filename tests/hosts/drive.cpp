@@ -39,10 +39,12 @@ Drive::Drive(const std::string& folder, long now, const std::string& server,
     std::vector<std::string> words{TILEPOP_DRIVE_PROGRAM, "--data", folder, "--now", std::to_string(now)};
     if (!server.empty()) words.insert(words.end(), {"--server", server});
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     std::vector<std::string> settings{environment};
     std::vector<char*> variables;
+    variables.reserve(settings.size());
     for (std::string& setting : settings) variables.push_back(setting.data());
     for (char** variable = environ; *variable; ++variable) variables.push_back(*variable);
     variables.push_back(nullptr);
@@ -145,7 +147,7 @@ std::string pickGroup(const Json& board, bool losing) {
 
 std::string certainChests() {
     return packagedConfig([](Json& config) {
-        for (auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
+        for (const auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
     });
 }
 
@@ -163,7 +165,7 @@ Files filesIn(const std::string& folder) {
 }
 
 void write(const std::string& folder, const Files& files) {
-    for (const auto& [name, content] : files) std::ofstream{folder + "/" + name} << content;
+    for (const auto& [name, content] : files) std::ofstream{std::string{folder}.append("/").append(name)} << content;
 }
 
 std::vector<std::string> linesOf(const std::string& file) {
@@ -248,6 +250,7 @@ void runAll(const std::vector<std::function<void()>>& jobs) {
     std::vector<std::string> thrown(jobs.size());
     {
         std::vector<std::jthread> threads;
+        threads.reserve(workers);
         for (int worker = 0; worker < workers; ++worker) {
             threads.emplace_back([&] {
                 for (std::size_t job = next++; job < jobs.size(); job = next++) try {

@@ -483,6 +483,29 @@ struct Interruption {
     int save = 0;  ///< Counted from the run's start; 0 between steps.
 };
 
+/// Plays the run again up to the interruption and ends the game there. Empty unless it went otherwise.
+std::string stop(Drive& drive, const Recording& recording, const Interruption& at, const std::string& folder) {
+    for (std::size_t done = 0; done <= at.step; ++done) {
+        try {
+            drive(recording.steps[done].command);
+        } catch (const std::runtime_error&) {
+            return at.save > 0 && done == at.step ? "" : "the game ended too soon";
+        }
+    }
+    if (at.save > 0) return "the game was not killed";
+    if (filesIn(folder) != recording.steps[at.step].files) return "the run went another way";
+    if (!at.quit) {
+        drive.kill();
+        return "";
+    }
+    // A window that takes the key closes first; then the quit text shows, and the next press quits.
+    constexpr int mostPresses = 4;
+    for (int press = 0; press < mostPresses && !drive("key back").contains("exited"); ++press) drive(oneFrame);
+    if (!drive(oneFrame).contains("exited")) return "the back key does not end the game";
+    drive.end();
+    return "";
+}
+
 /// Plays the run again up to the interruption and restarts it. Empty when the restart finds what the table says for
 /// the moment, or, after a kill inside a step, for the moment before the step or after it.
 std::string interrupt(const Scenario& scenario, const Recording& recording, const Interruption& at) {
@@ -496,28 +519,8 @@ std::string interrupt(const Scenario& scenario, const Recording& recording, cons
     {
         Drive drive{place.path(), scenario.start, place.server(),
                     at.save > 0 ? killedAtRename(at.save) : std::vector<std::string>{}};
-        for (std::size_t done = 0; done <= at.step; ++done) {
-            try {
-                drive(recording.steps[done].command);
-            } catch (const std::runtime_error&) {
-                if (at.save > 0 && done == at.step) break;
-                return where + "the game ended too soon";
-            }
-            if (at.save > 0 && done == at.step) return where + "the game was not killed";
-        }
-        if (at.save > 0) {
-            drive.kill();
-        } else if (filesIn(place.path()) != step.files) {
-            return where + "the run went another way";
-        } else if (at.quit) {
-            // A window that takes the key closes first; then the quit text shows, and the next press quits.
-            constexpr int mostPresses = 4;
-            for (int press = 0; press < mostPresses && !drive("key back").contains("exited"); ++press) drive(oneFrame);
-            if (!drive(oneFrame).contains("exited")) return where + "the back key does not end the game";
-            drive.end();
-        } else {
-            drive.kill();
-        }
+        const std::string fault = stop(drive, recording, at, place.path());
+        if (!fault.empty()) return where + fault;
     }
     const Ledger found = restartedLedger(place);
     const Heard heard = place.heard();

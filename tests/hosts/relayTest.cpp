@@ -376,9 +376,10 @@ Json serverRows(const std::string& database) {
     return rows;
 }
 
+/// As text, which holds them whole.
 struct Ending {
-    Json game;
-    Json server;
+    std::string game;
+    std::string server;
     std::vector<std::string> requests;  ///< That the relay passed on, as method and form.
     std::string fault;                  ///< What went otherwise than the row wants.
 };
@@ -437,8 +438,8 @@ Ending play(const Deed& deed, const Row* row, Fault fault) {
         restarted.end();
         ending.requests = relay.requests();
     }
-    ending.game = gameCounts(filesIn(folder.path()));
-    ending.server = serverRows(serverData.path() + "/tilepop.sqlite");
+    ending.game = gameCounts(filesIn(folder.path())).dump();
+    ending.server = serverRows(serverData.path() + "/tilepop.sqlite").dump();
     return ending;
 }
 
@@ -452,7 +453,9 @@ const char* nameOf(Fault fault) {
 }
 
 /// The keys of two objects whose values differ, with both values.
-std::string differences(const Json& found, const Json& wanted) {
+std::string differences(const std::string& foundText, const std::string& wantedText) {
+    const Json found = Json::parse(foundText);
+    const Json wanted = Json::parse(wantedText);
     std::string lines;
     for (const auto& [key, value] : wanted.items()) {
         const Json other = found.value(key, Json{});
@@ -469,6 +472,7 @@ TEST(Relay, ARequestCountsOnceWhenItsReplyIsLostOrTheGameIsKilledAroundIt) {
     std::map<std::string, Ending> once;
     for (const Deed& deed : deeds) once[deed.name];
     std::vector<std::function<void()>> jobs;
+    jobs.reserve(table.size() * 3);
     for (const Deed& deed : deeds) jobs.emplace_back([&] { once[deed.name] = play(deed, nullptr, Fault::none); });
     runAll(jobs);
 

@@ -9,10 +9,10 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +37,7 @@ void note(const char* path, const char* to) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names are reserved ones
 extern "C" int rename(const char* from, const char* to) {
     static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     const int result = real(from, to);
