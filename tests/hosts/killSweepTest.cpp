@@ -195,7 +195,8 @@ struct Scenario {
     bool online = false;  ///< With a server of its own in each run.
     /// Readies that server before the game starts, through calls as its players and its clock.
     std::function<void(server::Server&)> prepare;
-    long start = startTime;  ///< Where the game's clock and the server's stand at the start.
+    long start = startTime;    ///< Where the game's clock and the server's stand at the start.
+    bool atEachSave = online;  ///< Also killed right after each of its saves, inside the frames.
 };
 
 constexpr const char* device = "simulator:sweep";
@@ -571,8 +572,7 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
             interruptions.push_back({scenario, step});
             if (row.quits) interruptions.push_back({scenario, step, true});
         }
-        // Online, between a reply and the save that notes it.
-        if (!scenarios[scenario].online) continue;
+        if (!scenarios[scenario].atEachSave) continue;
         for (std::size_t step = 0, save = 1; step < recording.steps.size(); ++step) {
             for (; std::cmp_less_equal(save, recording.steps[step].saves); ++save) {
                 interruptions.push_back({.scenario = scenario, .step = step, .save = static_cast<int>(save)});
