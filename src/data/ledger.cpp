@@ -27,6 +27,21 @@ std::string goodsMark(const std::string& id, const std::string& kind) {
     return "owed" + id + ":" + kind;
 }
 
+std::string priceMark(const std::string& id) {
+    return "bought" + id + ":price";
+}
+
+/// The part of a price that the local record keeps, hearts and boosters, or with `local` false the part that the
+/// player's data keeps, as `Data::canPay` reads them.
+PriceMap partOf(const PriceMap& price, bool local) {
+    PriceMap part;
+    for (const auto& [kind, amount] : price.items) {
+        if ((kind == "heart") == local) part.items.emplace(kind, amount);
+    }
+    if (local) part.powerups = price.powerups;
+    return part;
+}
+
 /// The id of the entry that a mark belongs to, with its prefix.
 std::string markOwner(const std::string& mark) {
     return mark.substr(0, mark.find(':'));
@@ -276,10 +291,109 @@ void Ledger::settleGoods(const std::string& id) {
     for (const auto& [kind, amount] : readAmounts(record()["goods"][id])) payOne(id, kind, amount);
 }
 
+// Purchases.
+
+Payment Ledger::buy(const PriceMap& price, const Amounts& goods) {
+    const Payment payment = open(price, goods);
+    if (payment) closePurchase(std::to_string(payment.owed.id), true);
+    return {payment.lacking};
+}
+
+Payment Ledger::charge(const PriceMap& price) {
+    return open(price, {});
+}
+
+void Ledger::delivered(Owed purchase) {
+    const std::string id = std::to_string(purchase.id);
+    if (record()["bought"][id].isObject()) closePurchase(id, false);
+}
+
+void Ledger::refund(Owed purchase) {
+    const std::string id = std::to_string(purchase.id);
+    if (record()["bought"][id].isObject()) refundPurchase(id);
+}
+
+/// Saves the entry with the local part of the price taken, then takes the rest with the entry's mark: from that save on
+/// the price counts as paid.
+Payment Ledger::open(const PriceMap& price, const Amounts& goods) {
+    if (Payment payment = data_.canPay(price); !payment) return payment;
+    const Owed purchase{nextId()};
+    const std::string id = std::to_string(purchase.id);
+    {
+        const Storage::Hold local{data_.misc()};
+        const Value entry = Params{{"price", price.value()}, {"goods", goods}};
+        store({{"bought", umbo::assign(record()["bought"], {{id, entry}})}});
+        take(partOf(price, true), 1);
+        data_.misc().save();
+    }
+    const Storage::Hold player{data_.data()};
+    take(partOf(price, false), 1);
+    data_.data().mark(priceMark(id));
+    data_.data().save();
+    return {.owed = purchase};
+}
+
+/// Takes a price, or with `factor` -1 gives it back; the caller saves.
+void Ledger::take(const PriceMap& price, int factor) {
+    for (const auto& [kind, amount] : price.items) {
+        if (kind == "heart") {
+            data_.hearts(-amount * factor);
+        } else {
+            data_.data().inc(kind, -amount * factor);
+        }
+    }
+    if (!price.powerups.empty()) data_.powerups.inc(price.powerups, -factor);
+}
+
+void Ledger::settlePurchase(const std::string& id) {
+    if (!data_.data().marked(priceMark(id))) return dropPurchase(id);
+    if (readAmounts(record()["bought"][id]["goods"]).empty()) return refundPurchase(id);
+    closePurchase(id, true);
+}
+
+void Ledger::closePurchase(const std::string& id, bool credit) {
+    {
+        const Storage::Hold local{data_.misc()};
+        if (credit) {
+            RewardMap goods;
+            goods.items = readAmounts(record()["bought"][id]["goods"]);
+            data_.reward(goods);
+        }
+        store({{"bought", umbo::assign(record()["bought"], {{id, Value{}}})}});
+        data_.misc().save();
+    }
+    prune();
+}
+
+/// Gives back the part of the price that the player's data keeps with the mark, so that the purchase reads as never
+/// made, and then drops it.
+void Ledger::refundPurchase(const std::string& id) {
+    Storage& player = data_.data();
+    if (player.marked(priceMark(id))) {
+        const Storage::Hold hold{player};
+        take(partOf(Goods::read(record()["bought"][id]["price"]), false), -1);
+        player.unmark(priceMark(id));
+        player.save();
+    }
+    dropPurchase(id);
+}
+
+/// A purchase whose price was never taken from the player's data: the local part comes back with its end.
+void Ledger::dropPurchase(const std::string& id) {
+    {
+        const Storage::Hold local{data_.misc()};
+        take(partOf(Goods::read(record()["bought"][id]["price"]), true), -1);
+        store({{"bought", umbo::assign(record()["bought"], {{id, Value{}}})}});
+        data_.misc().save();
+    }
+    prune();
+}
+
 void Ledger::settle() {
     if (sealed_) return;
     settleLevel();
     for (const auto& [id, goods] : umbo::toParams(record()["goods"])) settleGoods(id);
+    for (const auto& [id, purchase] : umbo::toParams(record()["bought"])) settlePurchase(id);
     prune();
 }
 
@@ -299,8 +413,9 @@ void Ledger::prune() {
     std::vector<std::string> stale;
     for (const std::string& mark : player.marks()) {
         const std::string owner = markOwner(mark);
-        const bool live = owner.starts_with("owed") ? goods[owner.substr(4)].isObject()
-                                                    : level && owner == "level" + std::to_string(*level);
+        const bool live = owner.starts_with("owed")     ? goods[owner.substr(4)].isObject()
+                          : owner.starts_with("bought") ? record()["bought"][owner.substr(6)].isObject()
+                                                        : level && owner == "level" + std::to_string(*level);
         if (!live) stale.push_back(mark);
     }
     if (stale.empty()) return;
