@@ -2,19 +2,14 @@
 // each reward's draw to its arrival, and started again from its files: what it then holds must be what the whole run
 // would have left, or what it held before the run, as the table says for that moment.
 
-#include "hosts/native/curlHttp.hpp"
+#include "drive.hpp"
+#include "plays.hpp"
 #include "server/server.hpp"
 #include "temporaryFolder.hpp"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <csignal>
@@ -28,104 +23,10 @@
 namespace tilepop {
 namespace {
 
-using Json = nlohmann::json;
-using Files = std::map<std::string, std::string>;
-
 constexpr long startTime = 1'700'000'000;
 /// After any run, and before the heart spent in it has come back: a restart finds the hearts that the run left.
-constexpr long restartTime = startTime + 300;
-constexpr const char* oneFrame = "wait 16";
+constexpr long restartAfter = 300;
 constexpr int framesInAMinute = 3600;
-
-/// The game's process on a documents folder, which answers a line of JSON to each command. Killed unless ended.
-class Drive {
-public:
-    /// Offline without a server's address.
-    Drive(const std::string& folder, long now, const std::string& server) {
-        std::array<int, 2> input{};
-        std::array<int, 2> output{};
-        if (pipe2(input.data(), O_CLOEXEC) != 0 || pipe2(output.data(), O_CLOEXEC) != 0)
-            throw std::runtime_error{"pipe"};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words{TILEPOP_DRIVE_PROGRAM, "--data", folder, "--now", std::to_string(now)};
-        if (!server.empty()) words.insert(words.end(), {"--server", server});
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        const int failure = posix_spawn(&process_, arguments[0], &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        close(output[1]);
-        commands_ = fdopen(input[1], "w");
-        answers_ = fdopen(output[0], "r");
-        if (failure != 0) throw std::system_error{failure, std::generic_category(), TILEPOP_DRIVE_PROGRAM};
-    }
-
-    Drive(const Drive&) = delete;
-    Drive& operator=(const Drive&) = delete;
-
-    ~Drive() {
-        if (process_ != 0) kill();
-        if (commands_) std::fclose(commands_);
-        std::fclose(answers_);
-    }
-
-    Json operator()(const std::string& command) {
-        std::fputs((command + "\n").c_str(), commands_);
-        std::fflush(commands_);
-        char* line = nullptr;
-        std::size_t size = 0;
-        const ssize_t length = getline(&line, &size, answers_);
-        const std::string answer = length > 0 ? std::string(line, static_cast<std::size_t>(length)) : "";
-        std::free(line);  // NOLINT(cppcoreguidelines-no-malloc): getline allocates with malloc
-        if (answer.empty()) throw std::runtime_error{"the game ended on \"" + command + "\""};
-        return Json::parse(answer);
-    }
-
-    /// A visible text equal to `name`, or picture whose path ends in it.
-    bool sees(const std::string& name) {
-        Json screen = (*this)("screen");
-        return std::ranges::any_of(screen["texts"], [&](const Json& text) { return text["text"] == name; }) ||
-               std::ranges::any_of(screen["images"],
-                                   [&](const Json& image) { return image["path"].get<std::string>().ends_with(name); });
-    }
-
-    /// As a phone does to a game in the background.
-    void kill() {
-        ::kill(process_, SIGKILL);
-        reap();
-    }
-
-    /// Ends the input, on which the game suspends and ends as it does when it is closed.
-    void end() {
-        std::fclose(std::exchange(commands_, nullptr));
-        reap();
-    }
-
-private:
-    void reap() { waitpid(std::exchange(process_, 0), nullptr, 0); }
-
-    pid_t process_ = 0;
-    std::FILE* commands_ = nullptr;
-    std::FILE* answers_ = nullptr;
-};
-
-Files filesIn(const std::string& folder) {
-    Files files;
-    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
-        std::ifstream stream{entry.path()};
-        files[entry.path().filename()] = {std::istreambuf_iterator<char>{stream}, {}};
-    }
-    return files;
-}
-
-void write(const std::string& folder, const Files& files) {
-    for (const auto& [name, content] : files) std::ofstream{folder + "/" + name} << content;
-}
 
 /// What a player owns, as the save files hold it.
 struct Ledger {
@@ -185,6 +86,7 @@ struct Step {
     std::string moment;
     int stars = 0;  ///< In a level: its stars so far.
     Files files;
+    int saves = 0;  ///< Made in the run so far.
 };
 
 /// Plays a run and keeps each of its steps. A step is one command that moves the game on, mostly one frame.
@@ -192,13 +94,16 @@ class Run {
 public:
     std::vector<Step> steps;
 
-    Run(Drive& drive, std::string folder) : drive_{drive}, folder_{std::move(folder)} {}
+    /// `saves` names the file that notes each save.
+    Run(Drive& drive, std::string folder, std::string saves)
+        : drive_{drive}, folder_{std::move(folder)}, saves_{std::move(saves)} {}
 
     Json act(const std::string& command) {
         Json answer = drive_(command);
         EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
         const Json board = drive_("board");
-        steps.push_back({command, moment_, board.value("stars", 0), filesIn(folder_)});
+        steps.push_back(
+            {command, moment_, board.value("stars", 0), filesIn(folder_), static_cast<int>(linesOf(saves_).size())});
         return answer;
     }
 
@@ -233,71 +138,9 @@ public:
 private:
     Drive& drive_;
     std::string folder_;
+    std::string saves_;
     std::string moment_;
 };
-
-/// A cell of the largest group of cubes that a level's goals want, or, when `losing`, that they do not.
-std::string pickGroup(const Json& board, bool losing) {
-    std::map<std::pair<int, int>, int> colours;
-    for (const Json& cell : board["cells"]) {
-        if (cell.value("kind", "") == "basic" && cell["addons"].empty()) colours[{cell["x"], cell["y"]}] = cell["type"];
-    }
-    std::set<std::pair<int, int>> seen;
-    std::tuple<bool, std::size_t, std::pair<int, int>> best{};
-    for (const auto& [start, colour] : colours) {
-        if (!seen.insert(start).second) continue;
-        std::vector<std::pair<int, int>> group{start};
-        for (std::size_t next = 0; next < group.size(); ++next) {
-            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                const std::pair neighbour{group[next].first + dx, group[next].second + dy};
-                const auto found = colours.find(neighbour);
-                if (found != colours.end() && found->second == colour && seen.insert(neighbour).second) {
-                    group.push_back(neighbour);
-                }
-            }
-        }
-        const bool wanted = board["goals"].value(fmt::format("1.{}", colour), 0) > 0;
-        const std::tuple candidate{wanted != losing, group.size(), start};
-        if (group.size() >= 2 && candidate > best) best = candidate;
-    }
-    const auto [x, y] = std::get<2>(best);
-    return fmt::format("cell {} {}", x, y);
-}
-
-/// From the home page into the first level, whose goals want red and green cubes and whose first tap is taught.
-void enterLevel(Run& run) {
-    run.choose("Level 1");
-    run.choose("Play", "playing");
-    run.choose("Goals");
-    run.frames(60);
-    run.act("cell 4 3");
-}
-
-/// Makes moves until the level is over, one frame at a time while the board is busy.
-void playLevel(Run& run, bool losing) {
-    for (;;) {
-        Json board = run.look("board");
-        if (board["won"]) run.now("bonus time");
-        if (board["over"]) return;
-        run.act(board["blocked"] || board["waiting"] ? oneFrame : pickGroup(board, losing));
-    }
-}
-
-void winLevel(Run& run) {
-    enterLevel(run);
-    playLevel(run, false);
-    while (!run.sees("Continue")) {
-        run.act(oneFrame);
-        if (run.look("board")["won"]) run.now("bonus time");
-    }
-    run.now("result");
-    run.frames(120);
-    run.next("going home");
-    run.act("click Continue");
-    run.waitFor("Level 2");
-    run.now("home");
-    run.frames(120);
-}
 
 void loseLevel(Run& run) {
     enterLevel(run);
@@ -320,26 +163,6 @@ void claimStarBox(Run& run) {
     run.frames(60);
 }
 
-void spinTimeBox(Run& run) {
-    run.choose("Claim!", "spinning");
-    while (!run.sees("Claim")) {
-        if (run.sees("Spin")) run.act("click Spin");
-        run.frames(60);
-    }
-    run.choose("Claim", "claimed");
-    run.frames(300);
-    run.now("landed");
-    run.frames(60);
-}
-
-void buyPack(Run& run) {
-    run.choose("icon-shop.png");
-    run.choose("buy-btn.png");
-    while (!run.sees("It's yours.")) run.act(oneFrame);
-    run.now("bought");
-    run.frames(300);
-}
-
 void leaveLevel(Run& run) {
     enterLevel(run);
     run.choose("pause.png");
@@ -358,17 +181,6 @@ void watchVideo(Run& run) {
     run.choose("video.png", "watched");
     run.waitFor("Select boosters");
     run.now("boosters");
-}
-
-/// An achievement whose tier the server grants as a chest.
-void openAchievementChest(Run& run) {
-    run.choose("icon-achieves.png");
-    run.choose("Open", "claiming");
-    run.choose("Open", "opened");
-    run.choose("Claim", "claimed");
-    run.frames(300);
-    run.now("landed");
-    run.frames(60);
 }
 
 /// From the level's window, the second of its boosters, of which the player has none, with gold.
@@ -408,24 +220,9 @@ void buyMoves(Run& run) {
     run.frames(120);
 }
 
-/// The packaged configuration, as the game keeps it, after `change`.
-std::string packagedConfig(const std::function<void(Json&)>& change) {
-    std::ifstream stream{TILEPOP_SOURCE_DIR "/streamingAssets/config.json"};
-    Json config = Json::parse(stream);
-    change(config);
-    return Json{{"config", {{"v", 1}, {"data", config}}}}.dump();
-}
-
 /// With the win streak from the first level on.
 std::string streakFromTheStart() {
     return packagedConfig([](Json& config) { config["game"]["powerbar"]["l"] = 0; });
-}
-
-/// With chests that hold the same goods at every draw, so that one drawn after a restart is the one the run drew.
-std::string certainChests() {
-    return packagedConfig([](Json& config) {
-        for (auto& [id, chest] : config["chest"].items()) chest = {{"gold", 60}, {"powerups", {{"b1", 1}}}};
-    });
 }
 
 struct Scenario {
@@ -433,50 +230,73 @@ struct Scenario {
     std::function<void(Run&)> play;
     Files prepared;
     bool online = false;  ///< With a server of its own in each run.
-    /// Calls to that server as the player, before the game starts: a method and its form.
-    std::vector<std::pair<std::string, std::string>> calls;
+    /// Readies that server before the game starts, through calls as its players and its clock.
+    std::function<void(server::Server&)> prepare;
+    long start = startTime;    ///< Where the game's clock and the server's stand at the start.
+    bool atEachSave = online;  ///< Also killed right after each of its saves, inside the frames.
 };
 
 constexpr const char* device = "simulator:sweep";
 
-/// Logs in as the player's device and makes the calls.
-void call(const std::string& server, const Scenario& scenario) {
-    std::string token;
-    const auto post = [&](const std::string& method, const std::string& form) {
-        const std::string body = token.empty() ? form : form + "&token=" + token;
-        const HttpResponse response = CurlHttp::fetch({HttpMethod::post, server + "/tilepop/" + method, body});
-        const Json reply = Json::parse(response.body);
-        if (reply.contains("error")) throw std::runtime_error{method + ": " + response.body};
-        return reply;
-    };
-    token = post("connect", fmt::format("api=device&key={}", device))["token"];
-    for (const auto& [method, form] : scenario.calls) post(method, form);
-}
-
 const std::vector<Scenario> scenarios{
-    {"won", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
+    {"won", winLevel<Run>, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
     {"lost", loseLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
     {"star box", claimStarBox, {{"ulocal.orv", R"({"starbox": {"v": 20, "x": 0}})"}}},
-    {"time box", spinTimeBox, {{"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}}})", startTime - 86400)}}},
-    {"purchase", buyPack, {}},
+    {"time box",
+     spinTimeBox<Run>,
+     {{"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}}})", startTime - 86400)}}},
+    {"purchase", buyPack<Run>, {}},
     {"left", leaveLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}},
-    {"won online", winLevel, {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}}, true},
+    {"won online",
+     winLevel<Run>,
+     {{"udata.orv", R"({"set": {"power": 2}})"}, {"config.orv", streakFromTheStart()}},
+     true},
     {"video",
      watchVideo,
      {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
      true,
-     {{"hearts", "inc=-5"}}},
+     [](server::Server& server) {
+         Caller{server.address(), device}("hearts", "inc=-5");
+     }},
     {"achievement",
-     openAchievementChest,
+     openAchievementChest<Run>,
      {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}})"}, {"config.orv", certainChests()}},
      true},
-    {"booster", buyBooster, {{"umbo.device", device}}, true, {{"data", "gold=900"}}},
+    {"prize",
+     claimPrize<Run>,
+     {{"config.orv", certainChests()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
+     true,
+     [](server::Server& server) {
+         Caller{server.address(), device}("cData", "stats[star]=3");
+     },
+     finishOfStars(startTime) + 60},
+    {"help claimed",
+     claimHelp<Run>,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
+     true,
+     [](server::Server& server) { meetAMate(server, device); }},
+    {"help sent",
+     sendHelp<Run>,
+     {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}, {"umbo.device", device}},
+     true,
+     [](server::Server& server) { meetAMate(server, device); }},
+    {"booster",
+     buyBooster,
+     {{"umbo.device", device}},
+     true,
+     [](server::Server& server) {
+         Caller{server.address(), device}("data", "gold=900");
+     }},
     {"refill",
      refillHearts,
      {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
      true,
-     {{"hearts", "inc=-5"}, {"data", "gold=900"}}},
-    {"moves", buyMoves, {{"udata.orv", R"({"set": {"gold": 500}})"}}},
+     [](server::Server& server) {
+         const Caller player{server.address(), device};
+         player("hearts", "inc=-5");
+         player("data", "gold=900");
+     }},
+    {"moves", buyMoves, {{"udata.orv", R"({"set": {"gold": 500}})"}}, false, {}, startTime, true},
 };
 
 enum class Outcome {
@@ -537,6 +357,20 @@ const std::vector<Row> table{
     {"achievement", "opened", Outcome::whole, true},
     {"achievement", "claimed", Outcome::whole, true},
     {"achievement", "landed", Outcome::whole},
+    {"prize", "home page", Outcome::nothing},
+    {"prize", "window", Outcome::nothing},
+    {"prize", "claiming", Outcome::granted, true},
+    {"prize", "opened", Outcome::whole, true},
+    {"prize", "claimed", Outcome::whole},
+    {"prize", "landed", Outcome::whole},
+    {"help claimed", "home page", Outcome::nothing},
+    {"help claimed", "team", Outcome::nothing},
+    {"help claimed", "claiming", Outcome::granted},
+    {"help claimed", "claimed", Outcome::whole},
+    {"help sent", "home page", Outcome::nothing},
+    {"help sent", "team", Outcome::nothing},
+    {"help sent", "sending", Outcome::granted},
+    {"help sent", "sent", Outcome::whole},
     {"booster", "home page", Outcome::nothing},
     {"booster", "offer", Outcome::nothing},
     {"booster", "bought", Outcome::whole},
@@ -559,72 +393,82 @@ const Row& rowOf(const std::string& scenario, const std::string& moment) {
 }
 
 /// What the server holds of the player's levels: the one result that a run reports, and the values of the tournaments
-/// entered, which add up with every report.
+/// entered, which add up with every report; and of the rewards that it granted.
 struct Heard {
     int results = 0;
     int stars = 0;
     int score = 0;
     int tournaments = 0;
     int claims = 0;  ///< Tiers of achievements.
+    int prizes = 0;  ///< Of tournaments.
+    int wins = 0;    ///< Of teams.
+    int helps = 0;   ///< Sent by the player.
+    int helped = 0;  ///< Helps that the player claimed.
 
     bool operator==(const Heard&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Heard& heard) {
-    return stream << fmt::format("{} results, stars {}, score {}, tournaments {}, claims {}", heard.results,
-                                 heard.stars, heard.score, heard.tournaments, heard.claims);
+    return stream << fmt::format(
+               "{} results, stars {}, score {}, tournaments {}, claims {}, prizes {}, team wins {}, helps sent {}, "
+               "claimed {}",
+               heard.results, heard.stars, heard.score, heard.tournaments, heard.claims, heard.prizes, heard.wins,
+               heard.helps, heard.helped);
 }
 
 /// The game's documents folder on the files, and for a scenario online, a server of its own on loopback whose clock
-/// stands still at the game's start.
+/// stands still at the game's start; and a file beside them that notes the game's saves.
 class Place {
 public:
-    Place(const Scenario& scenario, const Files& files) {
+    Place(const Scenario& scenario, const Files& files) : start_{scenario.start} {
         write(folder_.path(), files);
         if (!scenario.online) return;
-        server_.emplace(server::Options{.data = serverData_.path(), .now = startTime});
-        if (!scenario.calls.empty()) call(server_->address(), scenario);
+        server_.emplace(server::Options{.data = serverData_.path(), .developer = true, .now = startTime});
+        if (scenario.prepare) scenario.prepare(*server_);
+        server_->setNow(start_);
     }
 
     const std::string& path() const { return folder_.path(); }
     std::string server() const { return server_ ? server_->address() : ""; }
+    long start() const { return start_; }
+    std::string saves() const { return notes_.path() + "/saves"; }
 
     void setNow(long now) {
         if (server_) server_->setNow(now);
     }
 
-    /// Ends the server, which keeps its database to itself while it runs, and reads it.
+    /// Ends the server, which keeps its database to itself while it runs, and reads it. The player is the first
+    /// player that it knew.
     Heard heard() {
         if (!server_) return {};
         server_.reset();
-        sqlite3* database = nullptr;
-        sqlite3_open_v2((serverData_.path() + "/tilepop.sqlite").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-        const auto number = [database](const char* query) {
-            sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(database, query, -1, &statement, nullptr);
-            const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
-            sqlite3_finalize(statement);
-            return value;
-        };
-        const Heard heard{.results = number("SELECT count(*) FROM results WHERE score IS NOT NULL"),
-                          .stars = number("SELECT coalesce(max(stars), 0) FROM results"),
-                          .score = number("SELECT coalesce(max(score), 0) FROM results"),
-                          .tournaments = number("SELECT coalesce(sum(value), 0) FROM entrants"),
-                          .claims = number("SELECT coalesce(sum(tiers), 0) FROM claimedTiers")};
-        sqlite3_close(database);
-        return heard;
+        const std::string database = serverData_.path() + "/tilepop.sqlite";
+        const auto number = [&database](const char* query) { return numberOf(database, query); };
+        return {.results = number("SELECT count(*) FROM results WHERE score IS NOT NULL AND player = 1"),
+                .stars = number("SELECT coalesce(max(stars), 0) FROM results WHERE player = 1"),
+                .score = number("SELECT coalesce(max(score), 0) FROM results WHERE player = 1"),
+                .tournaments = number("SELECT coalesce(sum(value), 0) FROM entrants WHERE player = 1"),
+                .claims = number("SELECT coalesce(sum(tiers), 0) FROM claimedTiers WHERE player = 1"),
+                .prizes = number("SELECT coalesce(sum(claimed), 0) FROM entrants WHERE player = 1"),
+                .wins = number("SELECT coalesce(sum(wins), 0) FROM teams"),
+                .helps = number("SELECT coalesce(sum(helps), 0) FROM members WHERE player = 1"),
+                // The server ends a request for hearts once its last help is claimed.
+                .helped = number("SELECT count(*) FROM members WHERE player = 1 AND asked IS NULL")};
     }
 
 private:
+    long start_;
     TemporaryFolder folder_;
     TemporaryFolder serverData_;
+    TemporaryFolder notes_;
     std::optional<server::Server> server_;
 };
 
 /// Starts the game on the files, lets it settle on the home page, closes it and reads what it kept.
 Ledger restartedLedger(Place& place) {
-    place.setNow(restartTime);
-    Drive drive{place.path(), restartTime, place.server()};
+    const long now = place.start() + restartAfter;
+    place.setNow(now);
+    Drive drive{place.path(), now, place.server()};
     drive("wait 10000");
     drive.end();
     return Ledger::read(filesIn(place.path()));
@@ -642,8 +486,8 @@ Recording record(const Scenario& scenario) {
     Place place{scenario, scenario.prepared};
     Recording recording;
     {
-        Drive drive{place.path(), startTime, place.server()};
-        Run run{drive, place.path()};
+        Drive drive{place.path(), scenario.start, place.server(), killedAtRename(0, place.saves())};
+        Run run{drive, place.path(), place.saves()};
         run.next("home page");
         run.act("wait 3000");
         scenario.play(run);
@@ -683,60 +527,85 @@ Ledger expected(Outcome outcome, const Recording& recording, const Step& step) {
     return ledger;
 }
 
-/// What the server must have heard by the end of the restart. A report that the server answered and the game had not
-/// yet noted when it was killed comes again: the tournaments may count a result twice, but no more.
+/// What the server must have heard by the end of the restart: each report and each claim once, however often the
+/// game sent it.
 bool heardRightly(Outcome outcome, const Recording& recording, const Step& step, const Heard& found) {
     if (found == Heard{}) return true;  // Offline.
     const Heard& before = recording.heardBefore;
-    const Heard& after = recording.heardAfter;
     switch (outcome) {
         case Outcome::granted:
         case Outcome::nothing: return found == before;
         case Outcome::spent: return found.stars == 0 && found.tournaments == before.tournaments;
         case Outcome::soFar: return found.results == 1 && found.stars == step.stars;
-        case Outcome::whole:
-            return found.results == after.results && found.stars == after.stars && found.score == after.score &&
-                   found.claims == after.claims &&
-                   (found.tournaments == after.tournaments ||
-                    found.tournaments == 2 * after.tournaments - before.tournaments);
+        case Outcome::whole: return found == recording.heardAfter;
     }
     return false;
 }
 
-/// The kills after which the tournaments counted a result twice.
-std::atomic<int> countedTwice = 0;
+/// An interruption: after a step, by a kill or by the back key; or by a kill right after a save, inside a step.
+struct Interruption {
+    std::size_t scenario;
+    std::size_t step;
+    bool quit = false;
+    int save = 0;  ///< Counted from the run's start; 0 between steps.
+};
 
-/// Plays the run again up to the step, ends it there by a kill or by the back key, and restarts it. Empty when the
-/// restart finds what the table says.
-std::string interrupt(const Scenario& scenario, const Recording& recording, std::size_t at, bool quit) {
-    const Step& step = recording.steps[at];
-    const std::string where = fmt::format("{}, step {} ({}, after \"{}\"), {}: ", scenario.name, at, step.moment,
-                                          step.command, quit ? "quit by the back key" : "killed");
+/// Plays the run again up to the interruption and ends the game there. Empty unless it went otherwise.
+std::string stop(Drive& drive, const Recording& recording, const Interruption& at, const std::string& folder) {
+    for (std::size_t done = 0; done <= at.step; ++done) {
+        try {
+            drive(recording.steps[done].command);
+        } catch (const std::runtime_error&) {
+            return at.save > 0 && done == at.step ? "" : "the game ended too soon";
+        }
+    }
+    if (at.save > 0) return "the game was not killed";
+    if (filesIn(folder) != recording.steps[at.step].files) return "the run went another way";
+    if (!at.quit) {
+        drive.kill();
+        return "";
+    }
+    // A window that takes the key closes first; then the quit text shows, and the next press quits.
+    constexpr int mostPresses = 4;
+    for (int press = 0; press < mostPresses && !drive("key back").contains("exited"); ++press) drive(oneFrame);
+    if (!drive(oneFrame).contains("exited")) return "the back key does not end the game";
+    drive.end();
+    return "";
+}
+
+/// Plays the run again up to the interruption and restarts it. Empty when the restart finds what the table says for
+/// the moment, or, after a kill inside a step, for the moment before the step or after it.
+std::string interrupt(const Scenario& scenario, const Recording& recording, const Interruption& at) {
+    const Step& step = recording.steps[at.step];
+    const std::string how = at.save > 0 ? fmt::format("killed right after save {}", at.save)
+                            : at.quit   ? "quit by the back key"
+                                        : "killed";
+    const std::string where =
+        fmt::format("{}, step {} ({}, after \"{}\"), {}: ", scenario.name, at.step, step.moment, step.command, how);
     Place place{scenario, scenario.prepared};
     {
-        Drive drive{place.path(), startTime, place.server()};
-        for (std::size_t done = 0; done <= at; ++done) drive(recording.steps[done].command);
-        if (filesIn(place.path()) != step.files) return where + "the run went another way";
-        if (quit) {
-            // A window that takes the key closes first; then the quit text shows, and the next press quits.
-            constexpr int mostPresses = 4;
-            for (int press = 0; press < mostPresses && !drive("key back").contains("exited"); ++press) drive(oneFrame);
-            if (!drive(oneFrame).contains("exited")) return where + "the back key does not end the game";
-            drive.end();
-        } else {
-            drive.kill();
-        }
+        Drive drive{place.path(), scenario.start, place.server(),
+                    at.save > 0 ? killedAtRename(at.save) : std::vector<std::string>{}};
+        const std::string fault = stop(drive, recording, at, place.path());
+        if (!fault.empty()) return where + fault;
     }
     const Ledger found = restartedLedger(place);
     const Heard heard = place.heard();
-    Outcome outcome = rowOf(scenario.name, step.moment).outcome;
-    if (outcome == Outcome::granted) {
-        outcome = heard.claims > recording.heardBefore.claims ? Outcome::whole : Outcome::nothing;
+    std::vector<std::size_t> moments{at.step};
+    if (at.save > 0 && at.step > 0) moments.insert(moments.begin(), at.step - 1);
+    Ledger wanted;
+    for (const std::size_t moment : moments) {
+        const Step& then = recording.steps[moment];
+        Outcome outcome = rowOf(scenario.name, then.moment).outcome;
+        if (outcome == Outcome::granted) {
+            const Heard& before = recording.heardBefore;
+            const bool granted = heard.claims > before.claims || heard.prizes > before.prizes ||
+                                 heard.helps > before.helps || heard.helped > before.helped;
+            outcome = granted ? Outcome::whole : Outcome::nothing;
+        }
+        wanted = expected(outcome, recording, then);
+        if (found == wanted && heardRightly(outcome, recording, then, heard)) return "";
     }
-    const Ledger wanted = expected(outcome, recording, step);
-    const bool heardOnce = heard.tournaments == recording.heardAfter.tournaments;
-    if (outcome == Outcome::whole && !heardOnce) ++countedTwice;
-    if (found == wanted && heardRightly(outcome, recording, step, heard)) return "";
     std::ostringstream report;
     report << where << "\n    found  " << found << "\n    wanted " << wanted;
     if (scenario.online) {
@@ -744,26 +613,6 @@ std::string interrupt(const Scenario& scenario, const Recording& recording, std:
                << recording.heardBefore;
     }
     return report.str();
-}
-
-/// Runs the jobs on a few threads, since each mostly waits for its process, and fails for those that throw.
-void runAll(const std::vector<std::function<void()>>& jobs) {
-    constexpr int workers = 4;
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::string> thrown(jobs.size());
-    {
-        std::vector<std::jthread> threads;
-        for (int worker = 0; worker < workers; ++worker) {
-            threads.emplace_back([&] {
-                for (std::size_t job = next++; job < jobs.size(); job = next++) try {
-                        jobs[job]();
-                    } catch (const std::exception& error) {
-                        thrown[job] = error.what();
-                    }
-            });
-        }
-    }
-    for (const std::string& error : thrown) EXPECT_EQ(error, "");
 }
 
 TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
@@ -778,11 +627,6 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
     }
     runAll(recordingJobs);
 
-    struct Interruption {
-        std::size_t scenario;
-        std::size_t step;
-        bool quit;
-    };
     std::vector<Interruption> interruptions;
     std::set<std::pair<std::string, std::string>> visited;
     for (std::size_t scenario = 0; scenario < scenarios.size(); ++scenario) {
@@ -791,8 +635,14 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
         for (const std::size_t step : instants(recording.steps)) {
             const Row& row = rowOf(scenarios[scenario].name, recording.steps[step].moment);
             visited.emplace(row.scenario, row.moment);
-            interruptions.push_back({scenario, step, false});
+            interruptions.push_back({scenario, step});
             if (row.quits) interruptions.push_back({scenario, step, true});
+        }
+        if (!scenarios[scenario].atEachSave) continue;
+        for (std::size_t step = 0, save = 1; step < recording.steps.size(); ++step) {
+            for (; std::cmp_less_equal(save, recording.steps[step].saves); ++save) {
+                interruptions.push_back({.scenario = scenario, .step = step, .save = static_cast<int>(save)});
+            }
         }
     }
     for (const Row& row : table) EXPECT_TRUE(visited.contains({row.scenario, row.moment})) << row.moment;
@@ -802,14 +652,16 @@ TEST(KillSweep, WhatWasDecidedOrDrawnSurvivesAKillAtAnyInstantAndTheBackKey) {
     for (std::size_t job = 0; job < interruptions.size(); ++job) {
         jobs.emplace_back([&, job] {
             const Interruption& one = interruptions[job];
-            faults[job] = interrupt(scenarios[one.scenario], recordings[one.scenario], one.step, one.quit);
+            faults[job] = interrupt(scenarios[one.scenario], recordings[one.scenario], one);
         });
     }
     runAll(jobs);
     for (const std::string& fault : faults) {
         if (!fault.empty()) ADD_FAILURE() << fault;
     }
-    RecordProperty("countedTwice", countedTwice);
+    RecordProperty("interruptions", static_cast<int>(interruptions.size()));
+    RecordProperty("insideSteps", static_cast<int>(std::ranges::count_if(
+                                      interruptions, [](const Interruption& one) { return one.save > 0; })));
 }
 
 }  // namespace
