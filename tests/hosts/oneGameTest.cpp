@@ -66,10 +66,10 @@ TEST(OneGame, AKilledGameLeavesItsSaveFree) {
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     for (const int end : {input[1], output[0]}) posix_spawn_file_actions_addclose(&actions, end);
-    std::vector<std::string> words{TILEPOP_DRIVE_PROGRAM, "--data", folder.path()};
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    std::string program = TILEPOP_DRIVE_PROGRAM;
+    std::string flag = "--data";
+    std::string data = folder.path();
+    std::array<char*, 4> arguments{program.data(), flag.data(), data.data(), nullptr};
     pid_t holder = 0;
     ASSERT_EQ(posix_spawn(&holder, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
@@ -78,8 +78,8 @@ TEST(OneGame, AKilledGameLeavesItsSaveFree) {
 
     // Once it has answered, it holds the save.
     ASSERT_EQ(write(input[1], "wait 16\n", 8), 8);
-    char answer[64] = {};
-    ASSERT_GT(read(output[0], answer, sizeof answer - 1), 0);
+    std::array<char, 64> answer{};
+    ASSERT_GT(read(output[0], answer.data(), answer.size()), 0);
     drive::Game asking{{.dataFolder = folder.path()}};
     EXPECT_TRUE(asking.waitFor("Already playing", 3s));
 

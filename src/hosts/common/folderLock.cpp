@@ -21,6 +21,8 @@ FolderLock::FolderLock(const std::string& folder)
     : lockFile_{folder + "/game.lock"}, wishFile_{folder + "/game.wish"} {}
 
 FolderLock::~FolderLock() {
+    // A game that goes while it waits takes its wish along, or the next holder would end for no one.
+    if (taken_) ::unlink(wishFile_.c_str());
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
