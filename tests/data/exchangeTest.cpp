@@ -152,6 +152,50 @@ TEST_F(Exchange, ALevelsResultThatHadNotLeftBeforeAKillLeavesAfterTheRestartOnce
     EXPECT_THAT(posted(), Not(Contains(StartsWith("setLevels")))) << "answered requests are forgotten";
 }
 
+TEST_F(Exchange, AKeptRequestLeavesAgainWithTheIdOfItsFirstSending) {
+    withIds = true;
+    logIn();
+    held = {"cData", "setLevels"};
+    data->ledger.finish({.level = data->level(3), .score = 900, .stars = 2});
+    settle();
+    const auto idOf = [](const Texts& sent, std::string_view method) {
+        const auto post =
+            std::ranges::find_if(sent, [method](const std::string& one) { return one.starts_with(method); });
+        if (post == sent.end()) return std::string{};
+        const std::size_t at = post->find("rid=");
+        return at == std::string::npos ? std::string{} : post->substr(at + 4, post->find('&', at) - at - 4);
+    };
+    const std::string first = idOf(posted(), "cData?");
+    ASSERT_FALSE(first.empty());
+
+    restart();  // Killed while the server may have applied it.
+    held.clear();
+    data->start();
+    settle();
+    const Texts again = posted();
+    EXPECT_EQ(idOf(again, "cData?"), first);
+    EXPECT_FALSE(idOf(again, "setLevels?").empty());
+    EXPECT_NE(idOf(again, "setLevels?"), first);
+}
+
+TEST_F(Exchange, AnotherPlayersKeptRequestsAreDroppedAtTheLogin) {
+    logIn();
+    held = {"cData"};
+    data->ledger.finish({.level = data->level(3), .score = 900, .stars = 2});
+    settle();
+    posted();
+
+    restart();  // Queued again at once, for player 7.
+    held.clear();
+    replies["connect"] = R"({"uid": 8, "token": "secret", "api": "device", "connected": "device"})";
+    data->start();
+    settle();
+    const Texts sent = posted();
+    EXPECT_THAT(sent, Not(Contains(StartsWith("cData"))));
+    EXPECT_THAT(sent, Not(Contains(StartsWith("setLevels"))));
+    EXPECT_FALSE(data->misc().value("outbox").isObject() && !umbo::toParams(data->misc().value("outbox")).empty());
+}
+
 TEST_F(Exchange, ALevelsResultLostOnTheWayLeavesWithTheNextLogin) {
     logIn();
     int failures = 3;  // Every attempt of the first sending is lost, and the login with it.

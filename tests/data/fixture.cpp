@@ -91,6 +91,7 @@ HubTest::Texts HubTest::posted() {
         if (request.method != HttpMethod::post) continue;
         Texts pairs = umbo::Array::split(umbo::net::urldecode(request.body), "&");
         std::erase(pairs, "token=secret");
+        if (!withIds) std::erase_if(pairs, [](const std::string& pair) { return pair.starts_with("rid="); });
         posts.push_back(request.url.substr(api.size()) + (pairs.empty() ? "" : "?") + umbo::Array::join(pairs, "&"));
     }
     return posts;

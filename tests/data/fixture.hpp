@@ -54,7 +54,8 @@ public:
     void logIn();
     /// Answers a request that `held` has kept open.
     void answer(const std::string& method, std::string reply);
-    /// The posts since the last call, each as "method?body" without the token.
+    /// The posts since the last call, each as "method?body" without the token, and without the request's id unless
+    /// `withIds`.
     Texts posted();
 
     umbo::Log log{system};
@@ -66,6 +67,7 @@ public:
 
     std::map<std::string, std::string> replies;  ///< A method that is not here is answered with an empty object.
     std::set<std::string> held;                  ///< Methods whose requests stay open.
+    bool withIds = false;
 };
 
 }  // namespace tilepop

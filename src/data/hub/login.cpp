@@ -35,6 +35,7 @@ void Data::watchConnection() {
 
 void Data::onLogin(bool loggedIn) {
     if (loggedIn && srv().session()) {
+        if (const auto player = srv().session()->uid) forgetOtherPlayers(*player);
         local_.set(ulocal::uid.name, srv().session()->record["uid"]);
         queueOutbox();
         sync();

@@ -2,6 +2,8 @@
 
 #include "data/data.hpp"
 
+#include "umbo/device.hpp"
+
 #include <utility>
 
 namespace tilepop {
@@ -9,6 +11,24 @@ namespace tilepop {
 using umbo::OnReply;
 using umbo::Params;
 using umbo::Reply;
+
+namespace {
+
+/// What the server hands over in its answer to a kept request: the reward of a claim that it granted. A restarted
+/// game knows a request by its method and form alone, so this is the one place that reads it.
+Amounts granted(const std::string& method, const Params& params, const Reply& reply) {
+    if (reply.isError() || reply["status"].text() != "ok") return {};
+    const bool claims = method == "cFix" || (method == "achieves" && params.contains("claim")) ||
+                        (method == "teamHelp" && params.contains("claim"));
+    if (claims) return Goods::read(reply["reward"]).flat();
+    // Sending help earns its gold only when it counted.
+    if (method == "teamHelp" && params.contains("send") && reply["helps"].integer()) {
+        return reply["reward"].isObject() ? Goods::read(reply["reward"]).flat() : Amounts{{"gold", 1}};
+    }
+    return {};
+}
+
+}  // namespace
 
 void Data::api(const std::string& method, const Params& params, const Owner& owner, OnReply callback) {
     firecnt(1);
@@ -37,33 +57,54 @@ void Data::uapi(const std::string& method, Params params, const Owner& owner, On
 
 void Data::qapi(std::string method, Params params, const Owner& owner, OnReply callback) {
     const auto answer = [callback = std::move(callback)](const Reply& reply) { call(callback, reply); };
-    queue_.push_back({std::move(method), std::move(params), owner.guard(answer)});
+    queue(std::move(method), std::move(params), {}, owner.guard(answer));
+}
+
+void Data::queue(std::string method, Params params, std::string kept, OnReply callback) {
+    queue_.push_back({std::move(method), std::move(params), std::move(callback), std::move(kept)});
     if (cnt() == 0) qnext();
 }
 
 void Data::qapiKept(std::string method, Params params, const Owner& owner, OnReply callback) {
+    qapiClaim(std::move(method), std::move(params), owner,
+              [callback = std::move(callback)](const Reply& reply, Owed) { call(callback, reply); });
+}
+
+void Data::qapiClaim(std::string method, Params params, const Owner& owner, OnGranted callback) {
     const umbo::Value outbox = local_.value("outbox");
     int key = 1;
     while (outbox[std::to_string(key)].exists()) ++key;
-    local_.set("outbox", umbo::assign(outbox, {{std::to_string(key), Params{{"method", method}, {"params", params}}}}));
+    params["rid"] = requestId();
+    Params kept{{"method", method}, {"params", params}};
+    if (const auto player = uid()) kept.emplace("uid", *player);
+    local_.set("outbox", umbo::assign(outbox, {{std::to_string(key), kept}}));
     local_.save();
     queueKept(std::to_string(key), method, params, owner, std::move(callback));
 }
 
 void Data::queueKept(const std::string& key, const std::string& method, const Params& params, const Owner& owner,
-                     OnReply callback) {
+                     OnGranted callback) {
     kept_.insert(key);
-    qapi(method, params, *this,
-         [this, key, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
-             kept_.erase(key);
-             // Dropped unsent, lost on the way or refused for the login: it waits for the next login.
-             const auto error = reply.error();
-             if (error != "disconnected" && error != "failed" && error != "expired") {
-                 local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
-                 local_.save();
-             }
-             if (caller.alive()) call(callback, reply);
-         });
+    queue(method, params, key,
+          [this, key, method, params, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+              kept_.erase(key);
+              // Dropped unsent, lost on the way or refused for the login: it waits for the next login.
+              const auto error = reply.error();
+              if (error == "disconnected" || error == "failed" || error == "expired") {
+                  if (caller.alive() && callback) callback(reply, {});
+                  return;
+              }
+              // A kill between the two would lose what the server granted, or bring it twice with the repeat.
+              Owed owed;
+              {
+                  const Storage::Hold hold{local_};
+                  local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
+                  local_.save();
+                  if (const Amounts goods = granted(method, params, reply); !goods.empty()) owed = ledger.owe(goods);
+              }
+              if (caller.alive() && callback) return callback(reply, owed);
+              ledger.payAll(owed);
+          });
 }
 
 void Data::queueOutbox() {
@@ -72,6 +113,54 @@ void Data::queueOutbox() {
             queueKept(key, request["method"].text().value_or(""), umbo::toParams(request["params"]), *this, {});
         }
     }
+}
+
+void Data::forgetOtherPlayers(const std::string& player) {
+    for (const Amounts& goods : ledger.forgetOtherPlayers(player)) {
+        log_.warning("ledger:dropped:another player's", umbo::Value{goods}.dump());
+    }
+
+    // A request belongs to the player that the files were logged in as when it was made; one made before any login,
+    // or kept by an older version without its player, to the one that they were logged in as last.
+    const std::optional<std::string> last = uid();
+    Params outbox = umbo::toParams(local_.value("outbox"));
+    const auto dropped = std::erase_if(outbox, [&](const auto& entry) {
+        const std::optional<std::string> owner =
+            umbo::idText(entry.second["uid"]) ? umbo::idText(entry.second["uid"]) : last;
+        if (!owner || *owner == player) return false;
+        log_.warning("outbox:dropped:another player's", entry.second["method"].text().value_or(""));
+        return true;
+    });
+    if (dropped == 0) return;
+    local_.set("outbox", outbox);
+    local_.save();
+
+    // Those already queued are answered as if never sent; their entries are gone.
+    std::deque<Request> unsent;
+    std::erase_if(queue_, [&](Request& request) {
+        if (request.kept.empty() || outbox.contains(request.kept)) return false;
+        unsent.push_back(std::move(request));
+        return true;
+    });
+    for (const Request& request : unsent) request.callback(Reply::disconnected());
+}
+
+std::string Data::requestId() {
+    // A part of its own for each set of files, so that the count may begin again with new ones: from the device and
+    // the moment the files first needed one. It repeats with the run, as play does.
+    const umbo::Value counter = local_.value("rid");
+    std::string base = counter["base"].text().value_or("");
+    if (base.empty()) {
+        constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+        std::uint64_t bits = 14695981039346656037ULL;  // FNV-1a
+        for (const char c : services_.device.id() + ":" + std::to_string(now())) {
+            bits = (bits ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        }
+        for (int i = 0; i < 12; ++i, bits /= digits.size()) base += digits[bits % digits.size()];
+    }
+    const int next = std::max(counter["next"].integer().value_or(1), 1);
+    local_.set("rid", Params{{"base", base}, {"next", next + 1}});
+    return base + "." + std::to_string(next);
 }
 
 bool Data::qnext() {
