@@ -35,7 +35,45 @@ Catalogues loadTables(Ui& ui) {
     return catalogues;
 }
 
+/// While a write fails, the records that it left unsaved are tried again this often.
+constexpr Millis retryTime = 10s;
+
 }  // namespace
+
+/// What a game shows while another one holds its save: the splash, and the question whether to play here instead. It
+/// reads none of the player's files, so its texts are the packaged ones.
+class App::Elsewhere {
+public:
+    Elsewhere(Engine& engine, SaveLock& lock, std::function<void()> taken)
+        : boot_{engine},
+          ui_{engine, boot_.device, boot_.log},
+          catalogues_{loadTables(ui_)},
+          splash_{Launch::showSplash(ui_)},
+          layer_{ui_.createGroup(engine.stage)} {
+        ui_.LOC.load(DataSettings{}.configDir + "locales.json");
+        const Locales& LOC = ui_.LOC;
+        showAlert(ui_, layer_,
+                  {.title = LOC("elsewhere.cap"),
+                   .text = LOC("elsewhere.text"),
+                   .buttons = {LOC("elsewhere.here")},
+                   .callback = [&lock, taken = std::move(taken)](int) { lock.takeOver(taken); }});
+    }
+
+    ~Elsewhere() {
+        splash_.kill();
+        layer_.kill();
+    }
+
+    Elsewhere(const Elsewhere&) = delete;
+    Elsewhere& operator=(const Elsewhere&) = delete;
+
+private:
+    Boot boot_;
+    Ui ui_;
+    const Catalogues catalogues_;
+    Group& splash_;
+    Group& layer_;
+};
 
 /// Owns the services, in the order they start in, and ties the lower ones to the higher.
 class App::Main : public Owner {
@@ -54,7 +92,8 @@ public:
           texts_{ui_, data_, boot_.logger},
           ads_{engine, log_},
           shell_{ui_, data_, purchase_, ads_, catalogues_, options.developer},
-          launch_{shell_, boot_.logger} {
+          launch_{shell_, boot_.logger},
+          writes_{options.writes} {
         // What a killed game left undone, once the texts are there for the reminders that it may set.
         data_.ledger.settle();
         tieAds();
@@ -71,11 +110,53 @@ public:
         engine.events.listen<KeyEvent>(*this, [this](const KeyEvent& event) { onKey(event); });
         device_.listen(*this, [this](AppEvent event) { onAppEvent(event); });
         data_.fireAll();
+        if (writes_) *writes_ = [this](bool took) { written(took); };
     }
+
+    ~Main() {
+        if (writes_) *writes_ = {};
+    }
+
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
 
     Shell& shell() { return shell_; }
 
 private:
+    /// A record whose write failed is written again only when it is saved again, so after a write that takes, every
+    /// record saves what it holds. This is heard in the middle of a save, and answered after it.
+    void written(bool took) {
+        if (took != unsaved_) return;
+        unsaved_ = !took;
+        if (took) {
+            engine_.timers.delayProtected(0ms, *this, [this] { saveAll(); });
+            return;
+        }
+        engine_.timers.delayProtected(0ms, *this, [this] {
+            if (!std::exchange(warnedOfUnsaved_, true)) {
+                showAlert(shell_, {.title = ui_.LOC("unsaved.cap"),
+                                   .text = ui_.LOC("unsaved.text"),
+                                   .buttons = {ui_.LOC("menu.ok")}});
+            }
+            retry();
+        });
+    }
+
+    void retry() {
+        if (std::exchange(retrying_, true)) return;
+        engine_.timers.delayProtected(retryTime, *this, [this] {
+            retrying_ = false;
+            if (!unsaved_) return;
+            saveAll();
+            retry();
+        });
+    }
+
+    void saveAll() {
+        data_.save();
+        purchase_.save();
+    }
+
     void tieAds() {
         ads_.handle<umbo::Ads::Reward>(*this, [this](const auto&) { engine_.events.send(umbo::RewardEarned{}); });
         ads_.handle<umbo::Ads::Playing>(*this, [this](const auto& report) { engine_.events.send(report.phase); });
@@ -156,17 +237,31 @@ private:
     umbo::Ads ads_;
     Shell shell_;
     Launch launch_;
+    std::function<void(bool took)>* const writes_;
+    bool unsaved_ = false;
+    bool warnedOfUnsaved_ = false;
+    bool retrying_ = false;
 };
 
 EngineOptions App::engineOptions() {
     return {.fallbackFonts = {"res/fonts/pbold", "res/fonts/fallback"}, .firstPictures = {Launch::splashImage}};
 }
 
-App::App(Engine& engine, const AppOptions& options) : main_{std::make_unique<Main>(engine, options)} {}
+App::App(Engine& engine, const AppOptions& options) {
+    if (!options.saveLock || options.saveLock->take()) {
+        main_ = std::make_unique<Main>(engine, options);
+        return;
+    }
+    elsewhere_ = std::make_unique<Elsewhere>(engine, *options.saveLock, [this, &engine, options] {
+        elsewhere_.reset();
+        main_ = std::make_unique<Main>(engine, options);
+    });
+}
 
 App::~App() = default;
 
 Shell& App::shell() {
+    if (!main_) throw std::logic_error{"the game waits for its save"};
     return main_->shell();
 }
 

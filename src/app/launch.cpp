@@ -11,7 +11,9 @@ namespace {
 constexpr Vec2 splashSize{1024, 1334};
 constexpr Millis splashTime = 2s;
 
-Group& showSplash(Ui& ui) {
+}  // namespace
+
+Group& Launch::showSplash(Ui& ui) {
     Group& splash = ui.createGroup(ui.engine.stage, {.x = ui.centerX, .y = ui.centerY});
     const float margin = -ui.originY;
     if (margin <= 0) {
@@ -28,8 +30,6 @@ Group& showSplash(Ui& ui) {
                      .y = {0, margin + skyShare * splashSize.y, margin + splashSize.y, ui.contentHeight}});
     return splash;
 }
-
-}  // namespace
 
 Launch::Launch(Shell& shell, umbo::Logger logger)
     : shell_{shell}, logger_{std::move(logger)}, splash_{showSplash(shell.ui)} {

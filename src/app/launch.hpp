@@ -7,6 +7,7 @@ namespace tilepop {
 
 class Group;
 class Shell;
+class Ui;
 
 /// The way from the splash, which it shows at once, to the home page. When the data hub first announces its records, it
 /// has the terms of service accepted where that is needed, starts the hub, and opens the home page two seconds later.
@@ -16,6 +17,9 @@ public:
     static constexpr const char* splashImage = "res/Orvane.jpg";
 
     Launch(Shell& shell, umbo::Logger logger);
+
+    /// The splash, over the whole screen.
+    static Group& showSplash(Ui& ui);
 
 private:
     void onData();

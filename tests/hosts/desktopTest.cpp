@@ -1,14 +1,21 @@
+#include "app/app.hpp"
+#include "core/shell.hpp"
 #include "engine/display/rectangle.hpp"
+#include "hosts/common/sight.hpp"
 #include "hosts/desktop/desktopHost.hpp"
 #include "hosts/desktop/imageDecoder.hpp"
 #include "hosts/native/assetFolder.hpp"
+#include "hosts/standin/standIns.hpp"
 #include "temporaryFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 /// Closing a window unloads D-Bus and the graphics driver, whose last few bytes the leak checker would blame on us.
 static bool openedWindow = false;
@@ -78,6 +85,83 @@ TEST(Desktop, ARealWindowAnswersTheMouseAndTheKeyboardAndSuspendsBeforeItEnds) {
     EXPECT_THAT(events, ElementsAre(AppEvent::start, AppEvent::suspend, AppEvent::exit));
     EXPECT_EQ(engine.system.device().localeLanguage, "ru");
     EXPECT_EQ(engine.files.read(Folder::documents, "device-id"), engine.system.device().deviceId);
+}
+
+/// Runs steps one after another, a second apart, in a window's real time.
+void runSteps(Engine& engine, const Owner& owner, std::vector<std::function<void()>> steps) {
+    if (steps.empty()) return engine.system.requestExit();
+    engine.timers.delayProtected(1s, owner, [&engine, &owner, steps = std::move(steps)]() mutable {
+        steps.front()();
+        steps.erase(steps.begin());
+        runSteps(engine, owner, std::move(steps));
+    });
+}
+
+TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
+    openedWindow = true;
+    const VirtualDisplay display;
+    const TemporaryFolder place;
+    const std::string folder = place.path() + "/data";
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("LP_NUM_THREADS", "2", 1);
+    DesktopHost host{{.window = {.size = Vec2{225, 400}}, .dataFolder = folder, .language = "en"},
+                     App::engineOptions()};
+    Engine& engine = host.engine();
+    const StandIns standIns{engine};
+    App app{engine, {.server = "http://127.0.0.1:9", .saveLock = &host.saveLock(), .writes = &host.writes()}};
+    Data& data = app.shell().data;
+
+    // A file where the folder was fails every write, even for the superuser.
+    const auto breakFolder = [&] {
+        std::filesystem::rename(folder, folder + ".away");
+        std::ofstream{folder} << "";
+    };
+    const auto mendFolder = [&] {
+        std::filesystem::remove(folder);
+        std::filesystem::rename(folder + ".away", folder);
+    };
+    const auto notices = [&] {
+        const auto sights = drive::lookAt(engine);
+        return std::ranges::count_if(sights,
+                                     [](const drive::Seen& seen) { return seen.matches("Progress not saved"); });
+    };
+    const auto saved = [&](const std::string& record) {
+        return nlohmann::json::parse(std::ifstream{folder + "/" + record + ".orv"});
+    };
+
+    const Scope steps;
+    const auto start = [&] {
+        ASSERT_EQ(engine.scenes.currentName(), "scenes.home");
+        breakFolder();
+        data.inc(udata::gold, 7);
+        data.data().save();
+    };
+    const auto failAgain = [&] {
+        EXPECT_EQ(notices(), 1);
+        data.misc().set(ulocal::player_name, "Mira");
+        data.misc().save();
+    };
+    const auto mendAndSaveOneRecord = [&] {
+        mendFolder();
+        data.misc().set(ulocal::player_name, "Mira Moss");
+        data.misc().save();
+    };
+    const auto check = [&] {
+        const nlohmann::json player = saved("udata");
+        EXPECT_EQ(player["set"].value("gold", 0) + player["inc"].value("gold", 0), data.get(udata::gold));
+        EXPECT_EQ(saved("ulocal")["player_name"], "Mira Moss");
+        breakFolder();
+        data.inc(udata::gold, 1);
+        data.data().save();
+    };
+    const auto toldOnce = [&] {
+        EXPECT_EQ(notices(), 1);
+        mendFolder();
+    };
+    engine.timers.delayProtected(8s, steps, [&] {
+        runSteps(engine, steps, {start, failAgain, mendAndSaveOneRecord, check, toldOnce});
+    });
+    host.run();
 }
 
 TEST(Desktop, DecodesDownloadedPicturesAndRefusesDamagedOnes) {

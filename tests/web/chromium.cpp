@@ -21,9 +21,7 @@ constexpr int browserEnds[] = {3, 4};
 Chromium::Chromium() {
     launch();
     try {
-        const Json tab = send("Target.createTarget", {{"url", "about:blank"}});
-        session_ = send("Target.attachToTarget", {{"targetId", tab["targetId"]}, {"flatten", true}})["sessionId"];
-        for (const char* domain : {"Runtime.enable", "Log.enable", "Page.enable"}) send(domain);
+        openTab();
     } catch (...) {
         end();
         throw;
@@ -32,6 +30,20 @@ Chromium::Chromium() {
 
 Chromium::~Chromium() {
     end();
+}
+
+int Chromium::openTab() {
+    session_.clear();
+    const Json tab = send("Target.createTarget", {{"url", "about:blank"}});
+    session_ = send("Target.attachToTarget", {{"targetId", tab["targetId"]}, {"flatten", true}})["sessionId"];
+    for (const char* domain : {"Runtime.enable", "Log.enable", "Page.enable"}) send(domain);
+    tabs_.push_back(session_);
+    return static_cast<int>(tabs_.size()) - 1;
+}
+
+void Chromium::useTab(int tab) {
+    session_ = tabs_.at(static_cast<std::size_t>(tab));
+    send("Page.bringToFront");
 }
 
 void Chromium::launch() {

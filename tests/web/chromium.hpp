@@ -25,6 +25,11 @@ public:
     /// The value of a JavaScript expression, once it is there.
     Json evaluate(const std::string& expression);
 
+    /// Opens another tab of the same browser, to which the commands go from then on. The first tab is 0.
+    int openTab();
+    /// Brings this tab to the front, as a player who goes back to it, and sends the commands to it from now on.
+    void useTab(int tab);
+
 private:
     void launch();
     void end();
@@ -35,6 +40,7 @@ private:
     pid_t process_ = 0;
     int socket_ = -1;
     std::string unread_;
+    std::vector<std::string> tabs_;
     std::string session_;
     int lastId_ = 0;
 };

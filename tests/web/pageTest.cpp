@@ -244,6 +244,35 @@ TEST_F(Web, AnExitRequestEndsTheGameVisiblyAndItsButtonStartsItAgain) {
     EXPECT_THAT(player.errors, IsEmpty());
 }
 
+TEST_F(Web, ASecondTabAsksAndTakesOverWhatTheFirstWonAndTheFirstShowsThatItHasEnded) {
+    const std::string address = serve();
+    Visitor player{desktop};
+    player.open(address);
+    player.pickLink("Cancel");
+    player.pick("Level 1");
+    ASSERT_NO_FATAL_FAILURE(winLevel(player));
+    player.pick("Continue");
+    player.waitFor("Level 2");
+
+    player.openTab();
+    player.reshape(desktop);
+    player.open(address);
+    player.waitUntilTrue("!elsewhere.hidden && !here.hidden");
+    player.keepPicture("elsewhere");
+    EXPECT_EQ(player.evaluate("[elsewhere.textContent, here.textContent]"),
+              Json({"Tilepop is already open in another tab.", "Play here"}));
+    EXPECT_EQ(player.look(), nullptr);
+    player.tap(player.evaluate(
+        "(({ x, y, width, height }) => ({ x: x + width / 2, y: y + height / 2 }))(here.getBoundingClientRect())"));
+    player.waitFor("Level 2");
+    EXPECT_EQ(player.evaluate("elsewhere.hidden && here.hidden && cover.classList.contains('lifted')"), true);
+
+    player.useTab(0);
+    player.waitUntilTrue("!ended.hidden && getComputedStyle(cover).opacity === '1'");
+    player.keepPicture("ended by another tab");
+    EXPECT_THAT(player.errors, IsEmpty());
+}
+
 TEST_F(Web, ADenseScreenIsSharpAndLoadsOnlyItsOwnPictures) {
     Visitor player{densePhone};
     player.open(serve());

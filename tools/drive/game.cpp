@@ -33,7 +33,9 @@ Game::Game(const GameOptions& options) : HeadlessHost{hostOptions(options)} {
     system.printsLog = options.printsLog;
     // The frame waits for the answer, so virtual time stands still meanwhile and a run repeats.
     if (!options.server.empty()) http.responder = CurlHttp::fetch;
-    app_ = std::make_unique<App>(engine, AppOptions{.server = options.server, .developer = options.developer});
+    app_ = std::make_unique<App>(engine, AppOptions{.server = options.server,
+                                                    .developer = options.developer,
+                                                    .saveLock = saveLock ? &*saveLock : nullptr});
     send(AppEvent::start);
 }
 

@@ -25,8 +25,11 @@ float addParagraph(Ui& ui, Group& block, const std::string& text, float top, flo
 }  // namespace
 
 void showAlert(Shell& shell, const AlertOptions& options) {
-    Ui& ui = shell.ui;
-    Group& alert = ui.createGroup(options.parent ? *options.parent : shell.topUI);
+    showAlert(shell.ui, options.parent ? *options.parent : shell.topUI, options);
+}
+
+void showAlert(Ui& ui, Group& parent, const AlertOptions& options) {
+    Group& alert = ui.createGroup(parent);
     swallowTouches(createBgFade(ui, alert, {.color = COLOR::violet}));
 
     Group& block = ui.createGroup(alert, {.x = ui.centerX, .y = ui.centerY});

@@ -5,6 +5,7 @@
 namespace tilepop {
 
 class Shell;
+class Ui;
 
 struct AlertOptions {
     std::string title;
@@ -17,6 +18,8 @@ struct AlertOptions {
 
 /// A question over the dimmed screen. Only its buttons close it.
 void showAlert(Shell& shell, const AlertOptions& options);
+/// The same before there is a shell, in `parent` whatever the options say.
+void showAlert(Ui& ui, Group& parent, const AlertOptions& options);
 
 /// Says that the account is blocked, and ends the application when that is answered. `support` is a link.
 void showBlocked(Shell& shell, const std::string& reason, const std::string& support);

@@ -142,7 +142,9 @@ bool DiskFiles::write(Folder folder, std::string_view name, std::string_view con
     if (!file || folder == Folder::resources) return false;
     std::error_code error;
     fs::create_directories(fs::path{*file}.parent_path(), error);
-    return replaceFile(*file, content);
+    const bool took = replaceFile(*file, content);
+    if (folder == Folder::documents && afterWrite) afterWrite(took);
+    return took;
 }
 
 bool DiskFiles::remove(Folder folder, std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include "engine/ports/files.hpp"
 
+#include <functional>
+
 namespace tilepop {
 
 /// Where the folders lie. One that is left empty holds no files and takes none.
@@ -24,6 +26,9 @@ bool staysInFolder(std::string_view name);
 /// Drafts that a kill left are removed when the folders are opened again.
 class DiskFiles : public Files {
 public:
+    /// Hears whether each write to the documents took.
+    std::function<void(bool took)> afterWrite;
+
     explicit DiskFiles(FolderPaths paths);
 
     std::optional<std::string> path(Folder folder, std::string_view name) const override;

@@ -14,6 +14,8 @@ namespace tilepop {
 namespace {
 
 constexpr Millis frameTime{1000.0 / 60};
+/// How long another game that wants the save waits, at most, for a minimised one to hear of it.
+constexpr int wishHearingMs = 250;
 
 std::string dataFolderOf(const DesktopOptions& options) {
     if (!options.dataFolder.empty()) return options.dataFolder;
@@ -41,7 +43,8 @@ EngineOptions fittedTo(const DesktopWindow& window, EngineOptions options) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOptions)
-    : files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
+    : lock_{dataFolderOf(options)},
+      files_{FolderPaths::in(dataFolderOf(options), findAssetFolder())},
       window_{options.window, engineOptions.screen.content,
               [&](Vec2 size) {
                   // Not before: while there is a second thread, SDL takes far longer to read the keyboard's tables.
@@ -108,7 +111,20 @@ void DesktopHost::afterFirstFrame() {
 
 void DesktopHost::handleEvents() {
     SDL_Event event;
-    while (!system_.exitRequested() && (suspended_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event);
+    if (hearLock()) return;
+    while (!system_.exitRequested() && (suspended_ ? waitForEvent(event) : SDL_PollEvent(&event))) handle(event);
+}
+
+bool DesktopHost::waitForEvent(SDL_Event& event) {
+    while (SDL_WaitEventTimeout(&event, wishHearingMs) == 0) {
+        if (hearLock()) return false;
+    }
+    return true;
+}
+
+bool DesktopHost::hearLock() {
+    if (lock_.poll()) system_.requestExit();
+    return system_.exitRequested();
 }
 
 void DesktopHost::handle(const SDL_Event& event) {

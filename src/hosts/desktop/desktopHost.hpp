@@ -4,6 +4,7 @@
 #include "engine/render/drawList.hpp"
 #include "engine/render/renderer.hpp"
 #include "hosts/common/diskFiles.hpp"
+#include "hosts/common/folderLock.hpp"
 #include "hosts/common/openAlSpeaker.hpp"
 #include "hosts/common/steadyClock.hpp"
 #include "hosts/desktop/desktopSystem.hpp"
@@ -33,12 +34,20 @@ public:
     DesktopHost(const DesktopOptions& options, EngineOptions engineOptions);
 
     Engine& engine() { return engine_; }
+    /// The save of the data folder. When another game takes it over, this one ends as if its window were closed.
+    SaveLock& saveLock() { return lock_; }
+    /// Hears whether each write of the player's files took.
+    std::function<void(bool took)>& writes() { return files_.afterWrite; }
 
     /// Starts the application and returns when it has ended. It is suspended while minimised, and before it ends.
     void run();
 
 private:
     void handleEvents();
+    /// Waits for an event while minimised, but wakes now and then to hear whether another game wants the save.
+    bool waitForEvent(SDL_Event& event);
+    /// True when the game is to end, as when another one has taken its save over.
+    bool hearLock();
     void handle(const SDL_Event& event);
     void suspended(bool on);
     /// The context, lent to a thread that rehearses the first frame while the game builds itself. It comes back
@@ -65,6 +74,7 @@ private:
     /// What the first frame need not wait for.
     void afterFirstFrame();
 
+    FolderLock lock_;
     DiskFiles files_;
     /// The first frame's pictures, decoded while the window opens.
     std::shared_future<std::vector<Pictures::Ahead>> decodingAhead_;

@@ -28,6 +28,8 @@ int main(int argc, char** argv) try {
 
     DesktopHost host{desktop, App::engineOptions()};
     const StandIns standIns{host.engine()};
+    game.saveLock = &host.saveLock();
+    game.writes = &host.writes();
     App app{host.engine(), game};
     host.run();
     return 0;

@@ -19,7 +19,9 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       files{options.dataFolder, options.files},
       http{clock},
       system{options.device},
-      engine{{clock, files, http, system, options.speaker}, options.engine} {}
+      engine{{clock, files, http, system, options.speaker}, options.engine} {
+    if (!options.dataFolder.empty()) saveLock.emplace(options.dataFolder);
+}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -27,6 +29,11 @@ void HeadlessHost::frames(int count) {
     for (int i = 0; i < count; ++i) {
         // Counted rather than summed, so that sixty frames are exactly a second however long the game runs.
         clock.advanceTo(Millis{static_cast<double>(++frameCount_) * 1000 / 60});
+        if (saveLock && saveLock->poll()) {
+            send(AppEvent::suspend);
+            send(AppEvent::exit);
+            system.requestExit();
+        }
         engine.frame();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "hosts/common/folderLock.hpp"
 #include "hosts/headless/headlessFiles.hpp"
 #include "hosts/headless/recordingSystem.hpp"
 #include "hosts/headless/scriptedHttp.hpp"
@@ -32,6 +33,9 @@ public:
     ScriptedHttp http;
     RecordingSystem system;
     Engine engine;
+    /// The save of the documents folder, where there is one. When another game takes it over, this one suspends,
+    /// ends and asks to exit, and lets go of the save when it goes.
+    std::optional<FolderLock> saveLock;
 
     explicit HeadlessHost(const HeadlessOptions& options = {});
     ~HeadlessHost();

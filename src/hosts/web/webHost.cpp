@@ -25,8 +25,21 @@ WebHost::WebHost(std::unique_ptr<Canvas> canvas)
 
     const Screen screen{options.screen, options.pixelSize};
     display_.call("keepShape", screen.visible().width(), screen.visible().height());
-    Bridge{browser_, "loader"}.call("loadAssets", screen.highResolution() ? "assets@2x.pack" : "assets.pack",
-                                    assetFolder, Bridge::answer(*this, [this, options](JsonView) { start(options); }));
+    const std::string pack = screen.highResolution() ? "assets@2x.pack" : "assets.pack";
+    const auto heard = [this, options, pack](JsonView said) { onSaveLock(said.text().value_or(""), options, pack); };
+    Bridge{browser_, "saveLock"}.call("take", Bridge::listener(*this, heard));
+}
+
+void WebHost::onSaveLock(std::string_view said, const EngineOptions& options, const std::string& pack) {
+    // Another tab that takes the save over has this one end, which saves, before the lock lets go. This one is hidden
+    // then, and its frames have stopped, so it ends at once.
+    if (said == "wanted") {
+        system_.requestExit();
+        if (engine_) end();
+        return;
+    }
+    Bridge{browser_, "loader"}.call("loadAssets", pack, assetFolder,
+                                    Bridge::answer(*this, [this, options](JsonView) { start(options); }));
 }
 
 void WebHost::start(const EngineOptions& options) {
@@ -70,6 +83,7 @@ void WebHost::end() {
     engine_->events.send(AppEvent::exit);
     Bridge{browser_, "speaker"}.call("stop");
     Bridge{browser_, "notices"}.call("end");
+    Bridge{browser_, "saveLock"}.call("release");
 }
 
 }  // namespace tilepop

@@ -12,17 +12,20 @@
 
 namespace tilepop {
 
-/// The game in a page. It has the page load the assets that its screen calls for, and starts when they are there.
-/// Its files lie in memory; the save files go to the browser's storage through `umbo::Device`.
+/// The game in a page. Once the page holds the save, it has the page load the assets that its screen calls for, and
+/// starts when they are there. Its files lie in memory; the save files go to the browser's storage through
+/// `umbo::Device`.
 class WebHost final : public Owner {
 public:
     explicit WebHost(std::unique_ptr<Canvas> canvas);
 
 private:
+    /// Loads the assets once the save is this tab's, and ends the game when another tab takes it over.
+    void onSaveLock(std::string_view said, const EngineOptions& options, const std::string& pack);
     void start(const EngineOptions& options);
     void frame();
     void onLifecycle(JsonView stage);
-    /// Stops the game for good and says so on the page, which offers to start it again.
+    /// Stops the game for good and says so on the page, which offers to start it again, and lets go of the save.
     void end();
 
     std::unique_ptr<Canvas> canvas_;

@@ -11,6 +11,8 @@ window.notices = (() => {
       noStorage: "This browser's storage is full or turned off, so your progress may be lost when you leave.",
       ended: "The game has ended.",
       again: "Start again",
+      elsewhere: "Tilepop is already open in another tab.",
+      here: "Play here",
     },
     ru: {
       noWebGl: "Для игры нужен WebGL, но в этом браузере его нет или он отключён.",
@@ -20,6 +22,8 @@ window.notices = (() => {
       noStorage: "Хранилище браузера заполнено или отключено: прогресс может пропасть, когда ты закроешь игру.",
       ended: "Игра окончена.",
       again: "Начать заново",
+      elsewhere: "Tilepop уже открыта в другой вкладке.",
+      here: "Играть здесь",
     },
   };
   const said = texts[navigator.language.split("-")[0]] ?? texts.en;
@@ -45,6 +49,25 @@ window.notices = (() => {
       element("bar").hidden = true;
       element("cover").classList.remove("lifted");
       element("again").focus();
+    },
+
+    /** Covers the game that another tab plays, until the player takes it over with `play`. */
+    elsewhere(play) {
+      element("elsewhere").textContent = said.elsewhere;
+      element("here").textContent = said.here;
+      element("here").onclick = () => {
+        element("here").disabled = true;
+        play();
+      };
+      for (const id of ["elsewhere", "here"]) element(id).hidden = false;
+      element("bar").hidden = true;
+      element("here").focus();
+    },
+
+    /** Shows the loading again, once the other tab has let go of the game. */
+    back() {
+      for (const id of ["elsewhere", "here"]) element(id).hidden = true;
+      element("bar").hidden = false;
     },
 
     /** Shows for a while, and only once. */
