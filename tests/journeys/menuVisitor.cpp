@@ -79,7 +79,8 @@ std::vector<std::string> MenuVisitor::sent(const std::string& method) const {
     std::vector<std::string> bodies;
     for (const HttpRequest& request : http.sentTo("/" + method)) {
         std::vector<std::string> fields = umbo::Array::split(request.body, "&");
-        std::erase_if(fields, [](const std::string& field) { return field.starts_with("token="); });
+        std::erase_if(
+            fields, [](const std::string& field) { return field.starts_with("token=") || field.starts_with("rid="); });
         bodies.push_back(umbo::Array::join(fields, "&"));
     }
     return bodies;

@@ -53,7 +53,7 @@ public:
 
     /// Answers the oldest open request to a method, and lets what follows settle.
     void answer(const std::string& method, const std::string& reply);
-    /// The parameters of each request to a method so far, without the token.
+    /// The parameters of each request to a method so far, without the token and the request's id.
     std::vector<std::string> sent(const std::string& method) const;
 
     /// The game as it would start from the files saved so far.
