@@ -181,24 +181,24 @@ void Achieves::sync(const umbo::OnReply& done) {
     if (!changed.empty()) params["stats"] = changed;
     const bool again = data_.flight(recordName).has_value();
     const std::optional<Flight> flight = data_.fly(recordName, params);
-    data_.qapi("achieves", flight ? flight->request() : Params{}, *this,
-               [this, flight, again, done](const Reply& reply) {
-                   firecnt(-1);
-                   syncing_ = false;
-                   const bool answered = flight && data_.land(recordName, *flight, reply);
-                   if (const auto error = reply.error()) {
-                       log_.error(*error);
-                   } else {
-                       store("list", reply);
-                       if (answered) uninc(readAmounts(Value{flight->params}["stats"]));
-                       data_.misc().save();  // Else a game that is killed now would send them again.
-                       fireProgress();
-                       // What changed while it was to go again follows at once, as it would have gone with it.
-                       if (answered && again) commit();
-                   }
-                   call(done, reply);
-                   releaseClaims(reply.error());
-               });
+    const Params request = flight ? flight->request() : Params{};
+    data_.qapi("achieves", request, *this, [this, flight, again, done](const Reply& reply) {
+        firecnt(-1);
+        syncing_ = false;
+        const bool answered = flight && data_.land(recordName, *flight, reply);
+        if (const auto error = reply.error()) {
+            log_.error(*error);
+        } else {
+            store("list", reply);
+            if (answered) uninc(readAmounts(Value{flight->params}["stats"]));
+            data_.misc().save();  // Else a game that is killed now would send them again.
+            fireProgress();
+            // What changed while it was to go again follows at once, as it would have gone with it.
+            if (answered && again) commit();
+        }
+        call(done, reply);
+        releaseClaims(reply.error());
+    });
 }
 
 void Achieves::drop() {

@@ -81,7 +81,8 @@ void Data::heartSync() {
 void Data::dropHearts(const Flight& flight) {
     // The count stays until the server's takes its place.
     HeartsRecord record = storedHearts();
-    record.delta = cappedSum(record.delta.value_or(0), -sentHearts(flight));
+    const int unsent = cappedSum(record.delta.value_or(0), -sentHearts(flight));
+    record.delta = unsent != 0 ? std::optional{unsent} : std::nullopt;
     local_.set("hearts", umbo::assign(record.over(local_.value("hearts")), {{"flight", umbo::Value{}}}));
 }
 
