@@ -16,6 +16,7 @@ struct Kind {
     std::function<void(Data&)> change, later, exchange;
     const char* sent;
     const char* sentLater;
+    const char* sentTogether;
     const char* answer;
     const char* answerToBoth;
     /// What the game shows and what it still has to send.
@@ -44,7 +45,7 @@ std::pair<std::string, std::string> withoutId(const std::string& post) {
 
 const Kind kinds[] = {
     {"data", [](Data& data) { data.inc(udata::gold, -10); }, [](Data& data) { data.inc(udata::gold, 5); },
-     [](Data& data) { data.syncData(); }, "gold=-10", "gold=5", R"({"gold": 90})", R"({"gold": 95})",
+     [](Data& data) { data.syncData(); }, "gold=-10", "gold=5", "gold=-5", R"({"gold": 90})", R"({"gold": 95})",
      [](Data& data) { return std::to_string(data.get(udata::gold)) + " " + pending(data.data().delta().data); },
      "95 {}"},
     {"powerups",
@@ -54,11 +55,11 @@ const Kind kinds[] = {
      [](Data& data) {
          data.powerups.use({{"b1", 1}});
      },
-     [](Data& data) { data.powerups.sync(); }, "b1=3", "b1=-1", R"({"b1": 3})", R"({"b1": 2})",
+     [](Data& data) { data.powerups.sync(); }, "b1=3", "b1=-1", "b1=2", R"({"b1": 3})", R"({"b1": 2})",
      [](Data& data) { return std::to_string(data.powerups.get("b1")) + " " + pending(data.powerups.delta()); }, "2 {}"},
     {"hearts", [](Data& data) { data.hearts(-1); }, [](Data& data) { data.hearts(-1); },
-     [](Data& data) { data.heartSync(); }, "inc=-1&max=4", "inc=-1&max=3", R"({"v": 4, "max": 5, "t": 600})",
-     R"({"v": 3, "max": 5, "t": 600})",
+     [](Data& data) { data.heartSync(); }, "inc=-1&max=4", "inc=-1&max=3", "inc=-2&max=3",
+     R"({"v": 4, "max": 5, "t": 600})", R"({"v": 3, "max": 5, "t": 600})",
      [](Data& data) {
          const HeartsRecord hearts = data.hearts();
          return std::to_string(hearts.v) + " " + std::to_string(hearts.delta.value_or(0));
@@ -71,7 +72,7 @@ const Kind kinds[] = {
      [](Data& data) {
          data.achieves.inc({{"plays", 2}});
      },
-     [](Data& data) { data.achieves.sync(); }, "stats[plays]=1", "stats[plays]=2",
+     [](Data& data) { data.achieves.sync(); }, "stats[plays]=1", "stats[plays]=2", "stats[plays]=3",
      R"({"plays": {"i": 0, "n": 2, "next": {"i": 1, "v": [1, 10]}}})",
      R"({"plays": {"i": 0, "n": 2, "next": {"i": 1, "v": [3, 10]}}})",
      [](Data& data) {
@@ -159,6 +160,26 @@ TEST_P(Flights, OneKilledInFlightGoesFirstAfterTheRestartAndItsAnswerCountsOnce)
     EXPECT_EQ(kind.counts(*data), kind.countsAfterBoth);
 }
 
+TEST_P(Flights, ARefusalAppliedNothingSoWhatItSentGoesWithTheNextRequestUnderANewId) {
+    const Kind& kind = GetParam();
+    logIn();
+    replies[kind.method] = R"({"error": "invalid"})";
+    kind.change(*data);
+    kind.exchange(*data);
+    settle();
+    replies[kind.method] = kind.answerToBoth;
+    kind.later(*data);
+    kind.exchange(*data);
+    settle();
+
+    const auto posts = sent();
+    ASSERT_EQ(posts.size(), 2U);
+    EXPECT_EQ(posts[0].first, std::string{kind.method} + "?" + kind.sent);
+    EXPECT_EQ(posts[1].first, std::string{kind.method} + "?" + kind.sentTogether);
+    EXPECT_NE(posts[1].second, posts[0].second);
+    EXPECT_EQ(kind.counts(*data), kind.countsAfterBoth);
+}
+
 INSTANTIATE_TEST_SUITE_P(Exchanges, Flights, testing::ValuesIn(kinds),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string{info.param.method}; });
 
@@ -203,6 +224,24 @@ TEST_F(RequestIds, ActionsOfTheHubCarryAnIdOfTheirOwnThatTheirTriesRepeat) {
         all.insert(*ids[method].begin());
     }
     EXPECT_EQ(all.size(), actions.size());
+}
+
+TEST_F(RequestIds, NoTwoRequestsGetOneIdThoughTheLocalRecordWasNotSavedSince) {
+    logIn();
+    replies["data"] = R"({"gold": 90})";
+    data->inc(udata::gold, -10);
+    data->syncData();
+    settle();
+
+    restart();  // Only the player's data was saved after its answer.
+    data->reward({{"b1", 3}});
+    data->start();
+    settle();
+    Texts ids;
+    for (const auto& [post, rid] : sent()) {
+        if (!rid.empty()) ids.push_back(post.substr(0, post.find('?')) + " " + rid.substr(rid.find('.')));
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("data .1", "powerups .2"));
 }
 
 TEST_F(RequestIds, AChosenNameGoesAgainWithItsIdAfterAKill) {
