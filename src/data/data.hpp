@@ -200,7 +200,7 @@ public:
     /// That one, or else a new one with `params` unless they are empty: kept with a new id and saved before it leaves.
     std::optional<Flight> fly(const std::string& record, const umbo::Params& params);
     /// Forgets the request that `reply` answers, while it is in flight and does not go again; true when it did. The
-    /// caller merges the answer and saves.
+    /// caller merges an answer and saves; after a refusal, what it sent stays pending for a request with a new id.
     bool land(const std::string& record, const Flight& flight, const umbo::Reply& reply);
 
     // Exchanges with the server. `sync` and `commit` do nothing without a login.
@@ -259,7 +259,7 @@ private:
     void queueOutbox();
     /// Drops what was kept or queued for a player other than the one now logged in, and the requests in flight that
     /// were made for one with the changes that they send.
-    void forgetOtherPlayers(const std::string& uid);
+    void forgetOtherPlayers(const std::string& player);
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();
