@@ -5,6 +5,7 @@
 #include "server/api/methods.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace tilepop::server {
 namespace {
@@ -61,6 +62,43 @@ const Method& methodNamed(std::string_view name, const Options& options) {
     return *method;
 }
 
+/// A player's answers are kept longer than a game stays offline with a request unanswered, and as many as it makes
+/// meanwhile.
+constexpr EpochSeconds answersKeptFor = EpochSeconds{30} * 24 * 3600;
+constexpr int answersKept = 1000;
+
+/// The id that the game gave a request that it may send again; nothing for a request without one.
+std::optional<std::string> requestIdOf(const Form& form) {
+    if (!form.has("rid")) return std::nullopt;
+    std::string id = form.text("rid", longestWord);
+    const auto isPlain = [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '_' || c == ':' || c == '-';
+    };
+    if (!std::ranges::all_of(id, isPlain)) throw Refusal{};
+    return id;
+}
+
+/// Runs the method once for each id: a repeat gets the answer that the first request got, and changes nothing.
+Json runOnce(const Call& call, const Method& method, const std::string& id) {
+    const Json stored =
+        call.database.row("SELECT method, answer FROM requests WHERE player = ? AND rid = ?", {call.player, id});
+    if (!stored.is_null()) {
+        if (stored["method"].get<std::string>() != method.name) throw Refusal{};
+        return Json::parse(stored["answer"].get<std::string>());
+    }
+
+    Json answer = method.run(call);
+    call.database.run("INSERT INTO requests VALUES (?, ?, ?, ?, ?)",
+                      {call.player, id, std::string{method.name}, answer.dump(), call.now});
+    call.database.run("DELETE FROM requests WHERE player = ? AND time <= ?", {call.player, call.now - answersKeptFor});
+    // Everything from the newest answer beyond the thousand down goes as one range, which is quick to find.
+    call.database.run(R"(
+        DELETE FROM requests WHERE player = ?1 AND (time, rowid) <= (
+            SELECT time, rowid FROM requests WHERE player = ?1 ORDER BY time DESC, rowid DESC LIMIT 1 OFFSET ?2))",
+                      {call.player, answersKept});
+    return answer;
+}
+
 std::filesystem::path documentsFolder(const Options& options) {
     if (!options.documents.empty()) return options.documents;
     return findAssetFolder() + "/streamingAssets";
@@ -97,7 +135,9 @@ Json Api::dispatch(std::string_view method, const Form& form, EpochSeconds now) 
     } else {
         database_.transact([&] {
             call.player = authenticate(call);
-            reply = methodNamed(method, options_).run(call);
+            const Method& named = methodNamed(method, options_);
+            const auto id = requestIdOf(form);
+            reply = id ? runOnce(call, named, *id) : named.run(call);
         });
     }
     return reply;

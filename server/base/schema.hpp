@@ -44,6 +44,13 @@ inline constexpr const char* schema = R"(
         store TEXT, id TEXT, player INTEGER NOT NULL, pack TEXT NOT NULL, time INTEGER NOT NULL,
         PRIMARY KEY (store, id)) WITHOUT ROWID;
 
+    -- The answers to the requests that the game may send again, so that a repeat gets its answer and changes nothing.
+    -- The rowid keeps the order of the requests of one second.
+    CREATE TABLE IF NOT EXISTS requests (
+        player INTEGER, rid TEXT, method TEXT NOT NULL, answer TEXT NOT NULL, time INTEGER NOT NULL,
+        PRIMARY KEY (player, rid));
+    CREATE INDEX IF NOT EXISTS requestsByAge ON requests (player, time);
+
     CREATE TABLE IF NOT EXISTS results (
         player INTEGER, episode INTEGER, level INTEGER,
         starts INTEGER NOT NULL DEFAULT 0,

@@ -223,8 +223,8 @@ void Achieves::advance(PendingClaim claim) {
         sync();
     } else {
         firecnt(1);
-        data_.uapi("achieves", {{"claim", claim.id + ":" + std::to_string(claim.tier)}}, *this,
-                   [this, claim](const Reply& reply) { receiveClaim(claim, reply); });
+        data_.qapiClaim("achieves", {{"claim", claim.id + ":" + std::to_string(claim.tier)}}, *this,
+                        [this, claim](const Reply& reply, Owed owed) { receiveClaim(claim, reply, owed); });
     }
 }
 
@@ -238,7 +238,7 @@ void Achieves::releaseClaims(const std::optional<std::string>& error) {
     }
 }
 
-void Achieves::receiveClaim(const PendingClaim& claim, const Reply& reply) {
+void Achieves::receiveClaim(const PendingClaim& claim, const Reply& reply, Owed owed) {
     firecnt(-1);
     if (const auto error = reply.error()) {
         log_.error(*error);
@@ -261,8 +261,8 @@ void Achieves::receiveClaim(const PendingClaim& claim, const Reply& reply) {
         return;
     }
     data_.data().apply(reply["data"], {});
-    // The server has handed the reward over: from now on a kill must not lose it.
-    result.owed = data_.ledger.owe(result.reward.flat());
+    // The hub has owed the reward since the answer, so that a kill from now on neither loses it nor brings it twice.
+    result.owed = owed;
     if (!claim.owner.alive()) data_.ledger.payAll(result.owed);
     if (!claim.answer(result)) fireProgress();
 }

@@ -75,7 +75,7 @@ private:
     void store(const std::string& field, const umbo::Value& value);
     void advance(PendingClaim claim);
     void releaseClaims(const std::optional<std::string>& error);
-    void receiveClaim(const PendingClaim& claim, const umbo::Reply& reply);
+    void receiveClaim(const PendingClaim& claim, const umbo::Reply& reply, Owed owed);
 
     Data& data_;
     umbo::Logger log_;

@@ -89,7 +89,23 @@ void Challenge::fin(const std::string& type, const Owner& owner, Done<TourBoard>
 }
 
 void Challenge::fix(const std::string& token, const Owner& owner, Done<TourPrize> done) {
-    send(Route::direct, "cFix", {{"fix", token}}, announcing("fix", readPrize, owner, std::move(done)));
+    if (!data_.connected()) return call(done, readPrize(Reply::failure("connect")));
+
+    // Kept until it is answered, so that a prize that the server has granted reaches the player after a kill too.
+    firecnt(1);
+    data_.qapiClaim("cFix", {{"fix", token}}, *this,
+                    [this, caller = owner.watch(), done = std::move(done)](const Reply& reply, Owed owed) {
+                        firecnt(-1);
+                        TourPrize prize = readPrize(reply);
+                        prize.owed = owed;
+                        if (prize.error) log_.error(*prize.error);
+                        if (caller.alive()) {
+                            call(done, prize);
+                        } else {
+                            data_.ledger.payAll(owed);
+                        }
+                        if (!prize.error) fireup("fix", prize);
+                    });
 }
 
 void Challenge::inc(const Amounts& stats, const Owner& owner, umbo::OnReply done) {

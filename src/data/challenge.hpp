@@ -56,7 +56,8 @@ struct TourBoard {
 struct TourPrize {
     std::optional<std::string> error;
     std::string status;  ///< "ok" when it is granted.
-    RewardMap reward;    ///< The caller credits it.
+    RewardMap reward;    ///< The caller credits it, through the ledger's entry.
+    Owed owed;
 };
 
 /// The client of the server's tournaments. Without a login every call answers at once with the error "connect".
@@ -73,7 +74,8 @@ public:
     void list(const std::string& type, const Owner& owner, Done<TourBoard> done);
     /// The board of a finished one.
     void fin(const std::string& type, const Owner& owner, Done<TourBoard> done);
-    /// Claims a prize.
+    /// Claims a prize, through the queue. The prize is owed in the ledger from the answer on, and credited at once
+    /// when the caller is gone.
     void fix(const std::string& token, const Owner& owner, Done<TourPrize> done);
     /// Reports the statistics of a level, through the queue; it leaves with the next login, after a restart too.
     void inc(const Amounts& stats, const Owner& owner, umbo::OnReply done = {});

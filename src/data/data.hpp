@@ -114,7 +114,8 @@ public:
     /// Credits the goods; the caller saves. A chest is not opened here.
     void reward(RewardMap reward);
     Payment canPay(const PriceMap& price);
-    /// Takes the whole price and saves, or takes nothing.
+    /// Takes the whole price and saves, or takes nothing: for what no save file holds. Goods that one does are bought
+    /// through the `Ledger`, which keeps the price and the goods together.
     Payment pay(const PriceMap& price);
     /// The present amounts of the goods that a reward names, hearts aside.
     Goods snapshot(const RewardMap& reward) const;
@@ -179,8 +180,14 @@ public:
     /// start if the game was killed first. The caller saves the local record.
     void qapiKept(std::string method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
     void qapiKept(std::string method, umbo::Params params) {
-        qapiKept(std::move(method), std::move(params), *this, {});
+        qapiKept(std::move(method), std::move(params), *this, umbo::OnReply{});
     }
+    /// Hears the answer to a claim, and the ledger's entry of what it grants.
+    using OnGranted = std::function<void(const umbo::Reply&, Owed)>;
+    /// Kept as `qapiKept` keeps it, for a request that claims something that the server grants. What the answer
+    /// grants is owed in the ledger in the same save as the request leaves the local record, and the callback gets its
+    /// entry to credit; without a caller, after a restart or once the caller is gone, it is credited at once.
+    void qapiClaim(std::string method, umbo::Params params, const Owner& owner, OnGranted callback);
     /// Sends the head of the queue; false when nothing left it.
     bool qnext();
     /// A new id for a request that changes what the server holds, sent as its "rid". The server applies a request
@@ -254,7 +261,7 @@ private:
     void relayToGlobalEvents();
     void queue(std::string method, umbo::Params params, std::string kept, umbo::OnReply callback);
     void queueKept(const std::string& key, const std::string& method, const umbo::Params& params, const Owner& owner,
-                   umbo::OnReply callback);
+                   OnGranted callback);
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
     /// Drops what was kept or queued for a player other than the one now logged in, and the requests in flight that

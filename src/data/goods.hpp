@@ -46,6 +46,7 @@ struct Owed {
 /// Whether something could be afforded.
 struct Payment {
     std::optional<std::string> lacking;  ///< The good that falls short.
+    Owed owed;                           ///< A purchase that is still open.
 
     explicit operator bool() const { return !lacking; }
 };

@@ -13,6 +13,8 @@ using umbo::Params;
 using umbo::Value;
 
 constexpr const char* recordName = "ledger";
+/// The member of an entry of goods that names the player they are owed to.
+constexpr const char* ownerField = "uid";
 
 const char* stepName(int step) {
     static constexpr std::array<const char*, 4> names{"finish", "stars", "advance", "power"};
@@ -27,9 +29,37 @@ std::string goodsMark(const std::string& id, const std::string& kind) {
     return "owed" + id + ":" + kind;
 }
 
+std::string priceMark(const std::string& id) {
+    return "bought" + id + ":price";
+}
+
+/// The part of a price that the local record keeps, hearts and boosters, or with `local` false the part that the
+/// player's data keeps, as `Data::canPay` reads them.
+PriceMap partOf(const PriceMap& price, bool local) {
+    PriceMap part;
+    for (const auto& [kind, amount] : price.items) {
+        if ((kind == "heart") == local) part.items.emplace(kind, amount);
+    }
+    if (local) part.powerups = price.powerups;
+    return part;
+}
+
 /// The id of the entry that a mark belongs to, with its prefix.
 std::string markOwner(const std::string& mark) {
     return mark.substr(0, mark.find(':'));
+}
+
+/// What an entry of goods holds.
+Amounts goodsOf(JsonView entry) {
+    Amounts goods = readAmounts(entry);
+    goods.erase(ownerField);
+    return goods;
+}
+
+/// The entry once it holds only `rest`, still owed to its player; nothing once it is empty.
+Value entryOf(const Amounts& rest, JsonView entry) {
+    if (rest.empty()) return Value{};
+    return umbo::assign(Value{rest}, {{ownerField, Value{entry[ownerField]}}});
 }
 
 Value resultValue(int id, const Ledger::Result& result, bool online) {
@@ -194,15 +224,15 @@ Owed Ledger::oweFrom(const Amounts& goods, const std::string& opened) {
     Params entries = umbo::toParams(record()["goods"]);
     if (!opened.empty()) {
         if (const auto found = entries.find(opened); found != entries.end()) {
-            Amounts rest = readAmounts(found->second);
+            Amounts rest = goodsOf(found->second);
             rest.erase("chest");
-            entries[opened] = rest.empty() ? Value{} : Value{rest};
+            entries[opened] = entryOf(rest, found->second);
         }
     }
     Owed owed;
     if (const Amounts kept = nonZero(goods); !kept.empty()) {
         owed.id = nextId();
-        entries[std::to_string(owed.id)] = kept;
+        entries[std::to_string(owed.id)] = umbo::assign(Value{kept}, {{ownerField, data_.uid()}});
     }
     store({{"goods", entries}});
     data_.misc().save();
@@ -227,7 +257,27 @@ bool Ledger::sold(const std::string& sale) const {
 }
 
 Amounts Ledger::owing(Owed owed) const {
-    return readAmounts(record()["goods"][std::to_string(owed.id)]);
+    return goodsOf(record()["goods"][std::to_string(owed.id)]);
+}
+
+std::vector<Amounts> Ledger::forgetOtherPlayers(const std::string& player) {
+    // Goods owed before any login, or by an older version without their player, belong to the one that the files were
+    // logged in as last. Marks of those credited in part go with the next prune.
+    const std::optional<std::string> last = data_.uid();
+    Params entries = umbo::toParams(record()["goods"]);
+    std::vector<Amounts> dropped;
+    std::erase_if(entries, [&](const auto& entry) {
+        const std::optional<std::string> owner =
+            umbo::idText(entry.second[ownerField]) ? umbo::idText(entry.second[ownerField]) : last;
+        if (!owner || *owner == player) return false;
+        dropped.push_back(goodsOf(entry.second));
+        return true;
+    });
+    if (dropped.empty()) return dropped;
+    store({{"goods", entries}});
+    data_.misc().save();
+    prune();
+    return dropped;
 }
 
 void Ledger::pay(Owed owed, const std::string& kind, int amount) {
@@ -262,9 +312,10 @@ void Ledger::payOne(const std::string& id, const std::string& kind, int amount) 
     player.save();
     if (!keptLocally(kind) && !player.isSaved()) return;  // The next save of the player's data will do.
 
-    Amounts rest = readAmounts(record()["goods"][id]);
+    const Value entry{record()["goods"][id]};
+    Amounts rest = goodsOf(entry);
     rest.erase(kind);
-    store({{"goods", umbo::assign(record()["goods"], {{id, rest.empty() ? Value{} : Value{rest}}})}});
+    store({{"goods", umbo::assign(record()["goods"], {{id, entryOf(rest, entry)}})}});
     data_.misc().save();
 }
 
@@ -273,13 +324,112 @@ void Ledger::payAll(Owed owed) {
 }
 
 void Ledger::settleGoods(const std::string& id) {
-    for (const auto& [kind, amount] : readAmounts(record()["goods"][id])) payOne(id, kind, amount);
+    for (const auto& [kind, amount] : goodsOf(record()["goods"][id])) payOne(id, kind, amount);
+}
+
+// Purchases.
+
+Payment Ledger::buy(const PriceMap& price, const Amounts& goods) {
+    const Payment payment = open(price, goods);
+    if (payment) closePurchase(std::to_string(payment.owed.id), true);
+    return {payment.lacking};
+}
+
+Payment Ledger::charge(const PriceMap& price) {
+    return open(price, {});
+}
+
+void Ledger::delivered(Owed purchase) {
+    const std::string id = std::to_string(purchase.id);
+    if (record()["bought"][id].isObject()) closePurchase(id, false);
+}
+
+void Ledger::refund(Owed purchase) {
+    const std::string id = std::to_string(purchase.id);
+    if (record()["bought"][id].isObject()) refundPurchase(id);
+}
+
+/// Saves the entry with the local part of the price taken, then takes the rest with the entry's mark: from that save on
+/// the price counts as paid.
+Payment Ledger::open(const PriceMap& price, const Amounts& goods) {
+    if (Payment payment = data_.canPay(price); !payment) return payment;
+    const Owed purchase{nextId()};
+    const std::string id = std::to_string(purchase.id);
+    {
+        const Storage::Hold local{data_.misc()};
+        const Value entry = Params{{"price", price.value()}, {"goods", goods}};
+        store({{"bought", umbo::assign(record()["bought"], {{id, entry}})}});
+        take(partOf(price, true), 1);
+        data_.misc().save();
+    }
+    const Storage::Hold player{data_.data()};
+    take(partOf(price, false), 1);
+    data_.data().mark(priceMark(id));
+    data_.data().save();
+    return {.owed = purchase};
+}
+
+/// Takes a price, or with `factor` -1 gives it back; the caller saves.
+void Ledger::take(const PriceMap& price, int factor) {
+    for (const auto& [kind, amount] : price.items) {
+        if (kind == "heart") {
+            data_.hearts(-amount * factor);
+        } else {
+            data_.data().inc(kind, -amount * factor);
+        }
+    }
+    if (!price.powerups.empty()) data_.powerups.inc(price.powerups, -factor);
+}
+
+void Ledger::settlePurchase(const std::string& id) {
+    if (!data_.data().marked(priceMark(id))) return dropPurchase(id);
+    if (readAmounts(record()["bought"][id]["goods"]).empty()) return refundPurchase(id);
+    closePurchase(id, true);
+}
+
+void Ledger::closePurchase(const std::string& id, bool credit) {
+    {
+        const Storage::Hold local{data_.misc()};
+        if (credit) {
+            RewardMap goods;
+            goods.items = readAmounts(record()["bought"][id]["goods"]);
+            data_.reward(goods);
+        }
+        store({{"bought", umbo::assign(record()["bought"], {{id, Value{}}})}});
+        data_.misc().save();
+    }
+    prune();
+}
+
+/// Gives back the part of the price that the player's data keeps with the mark, so that the purchase reads as never
+/// made, and then drops it.
+void Ledger::refundPurchase(const std::string& id) {
+    Storage& player = data_.data();
+    if (player.marked(priceMark(id))) {
+        const Storage::Hold hold{player};
+        take(partOf(Goods::read(record()["bought"][id]["price"]), false), -1);
+        player.unmark(priceMark(id));
+        player.save();
+    }
+    dropPurchase(id);
+}
+
+/// A purchase whose price was never taken from the player's data: the local part comes back with its end.
+void Ledger::dropPurchase(const std::string& id) {
+    {
+        const Storage::Hold local{data_.misc()};
+        take(partOf(Goods::read(record()["bought"][id]["price"]), true), -1);
+        store({{"bought", umbo::assign(record()["bought"], {{id, Value{}}})}});
+        data_.misc().save();
+    }
+    prune();
 }
 
 void Ledger::settle() {
     if (sealed_) return;
     settleLevel();
     for (const auto& [id, goods] : umbo::toParams(record()["goods"])) settleGoods(id);
+    for (const auto& [id, purchase] : umbo::toParams(record()["bought"])) settlePurchase(id);
     prune();
 }
 
@@ -299,8 +449,9 @@ void Ledger::prune() {
     std::vector<std::string> stale;
     for (const std::string& mark : player.marks()) {
         const std::string owner = markOwner(mark);
-        const bool live = owner.starts_with("owed") ? goods[owner.substr(4)].isObject()
-                                                    : level && owner == "level" + std::to_string(*level);
+        const bool live = owner.starts_with("owed")     ? goods[owner.substr(4)].isObject()
+                          : owner.starts_with("bought") ? record()["bought"][owner.substr(6)].isObject()
+                                                        : level && owner == "level" + std::to_string(*level);
         if (!live) stale.push_back(mark);
     }
     if (stale.empty()) return;

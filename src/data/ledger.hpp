@@ -7,14 +7,16 @@ namespace tilepop {
 
 class Data;
 
-/// What a kill or a quit must not lose: a decided level until the home page has turned it into progress, and goods
-/// that were drawn or granted until they have landed in their counters. The windows and flights show them as before,
-/// at their own pace; the ledger only makes sure that each of their effects happens, once.
+/// What a kill or a quit must not lose: a decided level until the home page has turned it into progress, goods
+/// that were drawn or granted until they have landed in their counters, and a purchase from its price to its goods. The
+/// windows and flights show them as before, at their own pace; the ledger only makes sure that each of their effects
+/// happens, once.
 ///
 /// It is written to the local record before the first effect. Each effect is saved together with the note that it
 /// happened, in the same file: the local record for the level's accounts, the star box, hearts and boosters, and
-/// marks in the player's data for the level's win streak and the goods kept there. So a kill between any two saves
-/// leaves files from which `settle` does exactly what is left.
+/// marks in the player's data for the level's win streak and the goods kept there. A purchase's price is taken from
+/// the player's data with its mark: from that save on its goods are owed, or its price where a screen was to take
+/// them. So a kill between any two saves leaves files from which `settle` does exactly what is left.
 class Ledger {
 public:
     /// A won (stars above 0) or lost level.
@@ -59,6 +61,22 @@ public:
     void payAll(Owed owed);
     /// What an entry still holds.
     Amounts owing(Owed owed) const;
+    /// Drops the goods that are owed to a player other than the one now logged in, and returns them. Goods belong to
+    /// the player that the files were logged in as when they were owed; a switch of player after a collision leaves
+    /// that one for good.
+    std::vector<Amounts> forgetOtherPlayers(const std::string& player);
+
+    // Purchases: the price, gold above all, and the goods are one step.
+
+    /// Takes the price and credits the goods, boosters or "heart", and saves; or takes nothing.
+    Payment buy(const PriceMap& price, const Amounts& goods);
+    /// Takes the price of goods that only a screen can hand over, and later, such as a team that the server makes, and
+    /// saves. The purchase stays open in `Payment::owed` until it is `delivered` or refunded, and `settle` refunds one
+    /// that is still open.
+    Payment charge(const PriceMap& price);
+    void delivered(Owed purchase);
+    /// Gives the price back.
+    void refund(Owed purchase);
 
     /// Does at once whatever is left: at start, once the texts are loaded.
     void settle();
@@ -83,6 +101,14 @@ private:
     Owed oweFrom(const Amounts& goods, const std::string& opened);
     void payOne(const std::string& id, const std::string& kind, int amount);
     bool keptLocally(const std::string& kind) const;
+
+    Payment open(const PriceMap& price, const Amounts& goods);
+    void take(const PriceMap& price, int factor);
+    void settlePurchase(const std::string& id);
+    void closePurchase(const std::string& id, bool credit);
+    void refundPurchase(const std::string& id);
+    void dropPurchase(const std::string& id);
+
     void prune();
 
     Data& data_;

@@ -100,12 +100,7 @@ Payment Powerups::buy(const std::string& id) {
         log_.warning("no config", id);
         return {id};
     }
-    Payment payment = data_.pay(booster->price);
-    if (payment) {
-        reward({{id, booster->value}});
-        save();
-    }
-    return payment;
+    return data_.ledger.buy(booster->price, {{id, booster->value}});
 }
 
 bool Powerups::extract(RewardMap& reward) const {

@@ -37,6 +37,13 @@ TEST_F(LedgerTest, AStartDoesWhatAKillLeftUndoneAndNothingTwice) {
          100, 0, 2, 5, 2, 2},
         {"a lost level reported", R"({"set": {"power": 3}})",
          R"({"hearts": {"v": 4}, "ledger": {"level": {"id": 5, "v": 1, "stars": 0, "done": {}}}})", 100, 0, 1, 4},
+        {"a purchase whose gold was never taken, and its heart given back", "{}",
+         R"({"hearts": {"v": 4}, "ledger": {"bought": {"6": {"price": {"gold": 80, "heart": 1}, "goods": {"b1": 3}}}}})",
+         100},
+        {"a purchase whose gold was taken", R"({"set": {"gold": 20}, "marks": ["bought6:price"]})",
+         R"({"ledger": {"bought": {"6": {"price": {"gold": 80}, "goods": {"b1": 3}}}}})", 20, 3},
+        {"a price held for a screen that is gone", R"({"set": {"gold": 0}, "marks": ["bought7:price"]})",
+         R"({"ledger": {"bought": {"7": {"price": {"gold": 100}, "goods": {}}}}})", 100},
     };
     for (const Killed& killed : cases) {
         files.put(Folder::documents, "udata.orv", killed.udata);
@@ -52,9 +59,10 @@ TEST_F(LedgerTest, AStartDoesWhatAKillLeftUndoneAndNothingTwice) {
             EXPECT_EQ(data->get(udata::power), killed.power) << label;
             EXPECT_EQ(data->misc().value("starbox")["v"].integer().value_or(0), killed.starsEarned) << label;
             EXPECT_FALSE(data->misc().value("ledger")["level"].exists()) << label;
-            EXPECT_FALSE(data->misc().value("ledger")["goods"].isObject() &&
-                         data->misc().value("ledger")["goods"].size() > 0)
-                << label;
+            for (const char* entries : {"goods", "bought"}) {
+                const umbo::Value owed = data->misc().value("ledger")[entries];
+                EXPECT_FALSE(owed.isObject() && owed.size() > 0) << label << ", " << entries;
+            }
             EXPECT_TRUE(data->data().marks().empty()) << label;
         }
     }

@@ -371,6 +371,43 @@ void openAchievementChest(Run& run) {
     run.frames(60);
 }
 
+/// From the level's window, the second of its boosters, of which the player has none, with gold.
+void buyBooster(Run& run) {
+    run.choose("Level 1");
+    run.waitFor("Select boosters");
+    std::vector<std::pair<int, int>> pluses;
+    const Json screen = run.look("screen");
+    for (const Json& image : screen["images"]) {
+        if (image["path"].get<std::string>().ends_with("marker-plus.png")) pluses.emplace_back(image["x"], image["y"]);
+    }
+    std::ranges::sort(pluses);
+    if (pluses.size() != 3) throw std::runtime_error{"the level's window has no three boosters to buy"};
+    run.next("offer");
+    run.act(fmt::format("tap {} {}", pluses[1].first, pluses[1].second));
+    run.choose("130", "bought");
+    run.frames(60);
+    run.choose("close-btn.png", "home");
+    run.frames(120);
+}
+
+/// Full hearts for gold, from none.
+void refillHearts(Run& run) {
+    run.choose("Level 1");
+    run.choose("Play", "offer");
+    run.choose("120", "refilled");
+    run.waitFor("Select boosters");
+    run.now("boosters");
+}
+
+/// Five moves for gold when they have run out; the game ends in the level.
+void buyMoves(Run& run) {
+    enterLevel(run);
+    playLevel(run, true);
+    run.now("offers");
+    run.choose("100", "more moves");
+    run.frames(120);
+}
+
 /// The packaged configuration, as the game keeps it, after `change`.
 std::string packagedConfig(const std::function<void(Json&)>& change) {
     std::ifstream stream{TILEPOP_SOURCE_DIR "/streamingAssets/config.json"};
@@ -433,6 +470,13 @@ const std::vector<Scenario> scenarios{
      openAchievementChest,
      {{"ulocal.orv", R"({"achieves": {"stats": {"loc": 2}}})"}, {"config.orv", certainChests()}},
      true},
+    {"booster", buyBooster, {{"umbo.device", device}}, true, {{"data", "gold=900"}}},
+    {"refill",
+     refillHearts,
+     {{"ulocal.orv", fmt::format(R"({{"hearts": {{"v": 0, "last": {}}}}})", startTime)}, {"umbo.device", device}},
+     true,
+     {{"hearts", "inc=-5"}, {"data", "gold=900"}}},
+    {"moves", buyMoves, {{"udata.orv", R"({"set": {"gold": 500}})"}}},
 };
 
 enum class Outcome {
@@ -493,6 +537,18 @@ const std::vector<Row> table{
     {"achievement", "opened", Outcome::whole, true},
     {"achievement", "claimed", Outcome::whole, true},
     {"achievement", "landed", Outcome::whole},
+    {"booster", "home page", Outcome::nothing},
+    {"booster", "offer", Outcome::nothing},
+    {"booster", "bought", Outcome::whole},
+    {"booster", "home", Outcome::whole},
+    {"refill", "home page", Outcome::nothing},
+    {"refill", "offer", Outcome::nothing},
+    {"refill", "refilled", Outcome::whole},
+    {"refill", "boosters", Outcome::whole},
+    {"moves", "home page", Outcome::nothing},
+    {"moves", "playing", Outcome::spent},
+    {"moves", "offers", Outcome::spent},
+    {"moves", "more moves", Outcome::whole},
 };
 
 const Row& rowOf(const std::string& scenario, const std::string& moment) {

@@ -2,7 +2,10 @@
 // stop it inside one, where a step writes one file and then another.
 
 #include "app/app.hpp"
+#include "drive/level.hpp"
 #include "menuVisitor.hpp"
+
+#include <nlohmann/json.hpp>
 
 namespace tilepop {
 namespace {
@@ -110,6 +113,128 @@ TEST(EveryWrite, ABundlesGoldAndBoostersAreKeptTogetherOnce) {
     });
     EXPECT_GT(bought.goods.at("gold"), before.goods.at("gold"));
     EXPECT_GT(amountOf(bought.goods, "b1"), amountOf(before.goods, "b1")) << "a bundle was bought";
+}
+
+/// A purchase with gold: `reach` leads up to the button `press`, and `land` lets its goods reach their counters.
+struct GoldPurchase {
+    const char* what;
+    VisitOptions options;
+    std::function<void(MenuVisitor&)> reach;
+    std::string press;
+    Amounts bought;  ///< Gold and boosters.
+    int hearts = 0;
+    /// A team, which the game holds only once the server has made it.
+    bool serverMakes = false;
+    std::function<void(MenuVisitor&)> land = [](MenuVisitor& player) { player.wait(3s); };
+};
+
+void enterTheLevel(MenuVisitor& player) {
+    player.pick("play-btn.png");
+    player.choose("menu.play");
+    ASSERT_TRUE(drive::passIntro(player));
+    player.wait(1s);
+}
+
+TEST(EveryWrite, APurchaseWithGoldIsEitherThePriceAndTheGoodsOrNeither) {
+    const VisitOptions rich{.udata = R"({"gold": 1000})"};
+    const std::vector<GoldPurchase> purchases{
+        {.what = "a booster in a level",
+         .options = rich,
+         .reach =
+             [](MenuVisitor& player) {
+                 enterTheLevel(player);
+                 player.tap({85 + 145, 1270});  // The second of the row, b5.
+             },
+         .press = "200",
+         .bought = {{"gold", -200}, {"b5", 3}}},
+        {.what = "a booster in the level's window",
+         .options = rich,
+         .reach =
+             [](MenuVisitor& player) {
+                 player.pick("play-btn.png");
+                 std::vector<Vec2> pluses;
+                 for (const drive::Seen& seen : drive::lookAt(player.engine)) {
+                     if (seen.matches("marker-plus.png")) pluses.push_back(seen.shown.centre());
+                 }
+                 ASSERT_EQ(pluses.size(), 3U);
+                 std::ranges::sort(pluses, {}, &Vec2::x);
+                 player.tap(pluses[1]);  // b2.
+             },
+         .press = "130",
+         .bought = {{"gold", -130}, {"b2", 3}}},
+        {.what = "hearts",
+         .options = rich,
+         .reach =
+             [](MenuVisitor& player) {
+                 player.data.hearts(-5);
+                 player.pick("play-btn.png");
+                 player.choose("menu.play");
+             },
+         .press = "120",
+         .bought = {{"gold", -120}},
+         .hearts = 5},
+        {.what = "moves",
+         .reach =
+             [](MenuVisitor& player) {
+                 enterTheLevel(player);
+                 drive::tapCell(player, {9, 5});
+             },
+         .press = "100",
+         .bought = {{"gold", -100}}},
+        {.what = "a team",
+         .options = {.ulocal = R"({"team_alert": true})", .config = R"({"team": {"level": 0}})", .online = true},
+         .reach =
+             [](MenuVisitor& player) {
+                 player.replies["teamData"] = player.replies["teamInfo"] = "{}";
+                 player.held = {"teamCreate"};
+                 player.openTab("team");
+                 player.pick("Create");
+                 player.pick(player.text("team.edit.hint.nm", {{"n", 1}, {"m", 30}}));
+                 player.type("Owls");
+             },
+         .press = "Create",
+         .bought = {{"gold", -100}},
+         .serverMakes = true,
+         .land = [](MenuVisitor& player) { player.answer("teamCreate", R"({"status": "ok"})"); }},
+    };
+    for (const GoldPurchase& purchase : purchases) {
+        SCOPED_TRACE(purchase.what);
+        MenuVisitor player{purchase.options};
+        purchase.reach(player);
+        ASSERT_TRUE(player.waitFor(purchase.press));
+        player.wait(1s);
+
+        const Standing before = standingOf(player.files.memory);
+        Standing bought = before;
+        for (const auto& [kind, amount] : purchase.bought) bought.goods[kind] += amount;
+        bought.hearts += purchase.hearts;
+        // The press credits the goods at once; a team's price is only held until the answer.
+        const Standing pressed = expectAfterEveryWrite(player, [&] { player.click(purchase.press); });
+        EXPECT_EQ(pressed, purchase.serverMakes ? before : bought) << "at the press";
+        EXPECT_EQ(expectAfterEveryWrite(player, [&] { purchase.land(player); }), bought);
+    }
+}
+
+TEST(EveryWrite, ALossSettledAfterAKillReportsWhatItsWindowWould) {
+    // Unanswered, the statistics and the reports stay in the local record, where each restart leaves them.
+    MenuVisitor player{{.online = true}};
+    player.held = {"setLevels", "achieves", "cData"};
+    player.pick("play-btn.png");
+    player.choose("menu.play");
+    player.makeTheMove(false);
+    const std::unique_ptr<MenuVisitor> killed = player.restarted();
+    player.pick("close-btn.png");
+    const std::unique_ptr<MenuVisitor> closed = player.restarted();
+
+    const auto reported = [](const MenuVisitor& game) {
+        Json local = Json::parse(game.files.memory.at({Folder::documents, "ulocal.orv"}));
+        // Each set of files names its requests in its own way, and one may have sent its statistics already.
+        for (auto& [key, request] : local["outbox"].items()) request["params"].erase("rid");
+        local["achieves"].erase("flight");
+        return Json{{"achieves", local["achieves"]}, {"outbox", local["outbox"]}};
+    };
+    EXPECT_EQ(reported(*killed), reported(*closed));
+    EXPECT_FALSE(reported(*closed)["achieves"]["stats"].contains("score"));
 }
 
 TEST(EveryWrite, AStartThatGivesBackAWinsHeartRemindsInWords) {

@@ -34,13 +34,15 @@ drive::GameOptions prepared(const VisitOptions& visit) {
 
 MenuVisitor::MenuVisitor(const VisitOptions& options) : MenuVisitor{prepared(options), options.online} {}
 
-MenuVisitor::MenuVisitor(const drive::GameOptions& options, bool online)
+MenuVisitor::MenuVisitor(const drive::GameOptions& options, bool online,
+                         const std::map<std::string, std::string>& answers)
     : Game{options},
       replies{{"connect", R"({"uid": 42, "token": "t", "api": "device", "connected": "device"})"}},
       shell{app().shell()},
       data{shell.data},
       realServer_{!options.server.empty()} {
     if (realServer_) replies = {{"configs", "{}"}};  // The small game stays as it is.
+    for (const auto& [method, reply] : answers) replies[method] = reply;
     if (online) http.responder = [this](const HttpRequest& request) { return serve(request); };
     EXPECT_TRUE(waitFor("events/gallery.png"));
     wait(1s);
@@ -94,8 +96,9 @@ void MenuVisitor::makeTheMove(bool winning) {
     EXPECT_TRUE(waitFor(text(winning ? "menu.continue" : "menu.replay")));
 }
 
-std::unique_ptr<MenuVisitor> MenuVisitor::restarted() const {
-    return std::unique_ptr<MenuVisitor>{new MenuVisitor{drive::GameOptions{.files = files.memory}, false}};
+std::unique_ptr<MenuVisitor> MenuVisitor::restarted(bool online) const {
+    return std::unique_ptr<MenuVisitor>{
+        new MenuVisitor{drive::GameOptions{.files = files.memory}, online, online ? replies : decltype(replies){}}};
 }
 
 Amounts MenuVisitor::savedGoods() const {

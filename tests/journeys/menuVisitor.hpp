@@ -56,13 +56,13 @@ public:
     /// The parameters of each request to a method so far, without the token and the request's id.
     std::vector<std::string> sent(const std::string& method) const;
 
-    /// The game as it would start from the files saved so far.
-    std::unique_ptr<MenuVisitor> restarted() const;
+    /// The game as it would start from the files saved so far; `online` with the same scripted server.
+    std::unique_ptr<MenuVisitor> restarted(bool online = false) const;
     /// The gold and the boosters in those files.
     Amounts savedGoods() const;
 
 private:
-    MenuVisitor(const drive::GameOptions& options, bool online);
+    MenuVisitor(const drive::GameOptions& options, bool online, const std::map<std::string, std::string>& answers = {});
 
     std::optional<HttpResponse> serve(const HttpRequest& request) const;
 

@@ -182,7 +182,24 @@ TEST_F(TeamPages, LateHelpIsStillCredited) {
     player.answer("teamHelp", R"({"status": "ok", "helps": 4})");
     player.wait(4s);
     EXPECT_EQ(gold(), 121);
+    EXPECT_EQ(player.restarted()->data.get(udata::gold), 121) << "owed once";
     EXPECT_FALSE(player.reads("team.help.ask"));
+}
+
+TEST_F(TeamPages, HelpUnansweredAtAKillIsAskedForAgainAtTheRestartAndCreditedOnce) {
+    openTeam(Cats{.me = R"("help": [8])", .mate = R"("help": [])"}.reply());
+    player.data.hearts(-1);
+    player.held = {"teamHelp"};
+    player.choose("menu.claim");
+    player.choose("team.help");
+    player.held.clear();
+    player.replies["teamHelp"] = R"({"status": "ok", "reward": {"gold": 20}, "helps": 4})";
+
+    const auto again = player.restarted(true);  // Killed while the claim was out and the help waited behind it.
+    again->wait(4s);
+    EXPECT_THAT(again->sent("teamHelp"), ElementsAre("claim=8", "send=7"));
+    EXPECT_EQ(again->data.get(udata::gold), 140);
+    EXPECT_EQ(again->restarted(true)->data.get(udata::gold), 140);
 }
 
 TEST_F(TeamPages, EveryOverlayCanBeClosedWhileItWaitsAndItsAnswerLeavesTheNextAlone) {

@@ -65,6 +65,7 @@ TEST_F(Boards, AClosedWindowDropsItsBoardButNotItsPrize) {
     player.answer("cFix", R"({"status": "ok", "reward": {"gold": 25}})");
     player.wait(4s);
     EXPECT_EQ(player.data.get(udata::gold), 125);
+    EXPECT_EQ(player.restarted()->data.get(udata::gold), 125) << "owed once";
 }
 
 TEST_F(Boards, AClaimClosesTheWindowWhateverItBrings) {

@@ -47,7 +47,7 @@ LevelEnd::LevelEnd(Shell& shell, Board& board, const LevelRecord& plevel, StartL
     : shell_{shell}, board_{board}, plevel_{plevel}, onreplay_{std::move(onreplay)} {
     board.ending.onOutOfMoves = guard([this] { offerMoves(); });
     board.ending.onResult = guard([this](const LevelOutcome& outcome) {
-        shell_.data.ledger.revise(decision_, {plevel_, outcome.score, outcome.stars, outcome.stats});
+        shell_.data.ledger.revise(decision_, reported(outcome.score, outcome.stars, outcome.stats));
         if (outcome.won) {
             showWin(shell_, plevel_, outcome);
         } else {
@@ -65,7 +65,12 @@ void LevelEnd::decide() {
 Ledger::Result LevelEnd::standing() const {
     const bool won = board_.ending.isGameWon();
     const int stars = won ? std::max(1, board_.tasks.getStarsCount()) : 0;
-    return {plevel_, board_.tasks.score(), stars, board_.stats()};
+    return reported(board_.tasks.score(), stars, board_.stats());
+}
+
+// As the result window reports it, which shows a loss without its score.
+Ledger::Result LevelEnd::reported(int score, int stars, const LevelStats& stats) const {
+    return {plevel_, stars > 0 ? score : 0, stars, stats};
 }
 
 void LevelEnd::offerMoves() {

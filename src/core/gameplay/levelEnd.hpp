@@ -22,6 +22,7 @@ public:
 private:
     /// The result as it stands.
     Ledger::Result standing() const;
+    Ledger::Result reported(int score, int stars, const LevelStats& stats) const;
     void offerMoves();
     void offer(Offer type, std::string_view sound, Image* fade);
     void onOfferClosed(Offer type, const OfferResult& result, Image& fade);

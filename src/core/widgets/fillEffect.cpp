@@ -129,8 +129,11 @@ void flyAndCredit(Shell& shell, Owed owed, const std::string& kind, int amount, 
 }
 
 void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from) {
+    rewardApplyFX(shell, reward, shell.data.ledger.owe(reward.flat()), from);
+}
+
+void rewardApplyFX(Shell& shell, const RewardMap& reward, Owed owed, Vec2 from) {
     const Amounts goods = reward.flat();
-    const Owed owed = shell.data.ledger.owe(goods);
     const auto pending = std::make_shared<std::size_t>(goods.size() - goods.count("chest"));
     const auto commitAfterLast = [&data = shell.data, pending] {
         if (--*pending == 0) data.commit();

@@ -23,5 +23,7 @@ void flyAndCredit(Shell& shell, Owed owed, const std::string& kind, int amount, 
 /// Keeps a reward in the ledger, flies each good and credits it when it has arrived, then saves and commits. A
 /// "chest" is opened.
 void rewardApplyFX(Shell& shell, const RewardMap& reward, Vec2 from);
+/// The same for a reward that an entry of the ledger owes already.
+void rewardApplyFX(Shell& shell, const RewardMap& reward, Owed owed, Vec2 from);
 
 }  // namespace tilepop

@@ -241,10 +241,12 @@ private:
 
         Data& data = shell_.data;
         const int shortfall = *terms_.price - data.get(udata::gold);
-        const Payment paid =
-            options_.type == Offer::buypowerups ? data.powerups.buy(options_.b) : data.pay({{"gold", *terms_.price}});
+        const PriceMap price{{"gold", *terms_.price}};
+        // Moves land in the level as the window closes, within this call: the price's one save is the whole step.
+        const Payment paid = options_.type == Offer::buypowerups ? data.powerups.buy(options_.b)
+                             : options_.type == Offer::nohearts  ? data.ledger.buy(price, {{"heart", refillHearts}})
+                                                                 : data.pay(price);
         if (!paid) return openShop(shortfall);
-        if (options_.type == Offer::nohearts) grantHearts(refillHearts);
         accept();
     }
 

@@ -12,6 +12,24 @@ using umbo::OnReply;
 using umbo::Params;
 using umbo::Reply;
 
+namespace {
+
+/// What the server hands over in its answer to a kept request: the reward of a claim that it granted. A restarted
+/// game knows a request by its method and form alone, so this is the one place that reads it.
+Amounts granted(const std::string& method, const Params& params, const Reply& reply) {
+    if (reply.isError() || reply["status"].text() != "ok") return {};
+    const bool claims = method == "cFix" || (method == "achieves" && params.contains("claim")) ||
+                        (method == "teamHelp" && params.contains("claim"));
+    if (claims) return Goods::read(reply["reward"]).flat();
+    // Sending help earns its gold only when it counted.
+    if (method == "teamHelp" && params.contains("send") && reply["helps"].integer()) {
+        return reply["reward"].isObject() ? Goods::read(reply["reward"]).flat() : Amounts{{"gold", 1}};
+    }
+    return {};
+}
+
+}  // namespace
+
 void Data::api(const std::string& method, const Params& params, const Owner& owner, OnReply callback) {
     firecnt(1);
     srv().api(method, params, *this,
@@ -48,6 +66,11 @@ void Data::queue(std::string method, Params params, std::string kept, OnReply ca
 }
 
 void Data::qapiKept(std::string method, Params params, const Owner& owner, OnReply callback) {
+    qapiClaim(std::move(method), std::move(params), owner,
+              [callback = std::move(callback)](const Reply& reply, Owed) { call(callback, reply); });
+}
+
+void Data::qapiClaim(std::string method, Params params, const Owner& owner, OnGranted callback) {
     const umbo::Value outbox = local_.value("outbox");
     int key = 1;
     while (outbox[std::to_string(key)].exists()) ++key;
@@ -60,17 +83,27 @@ void Data::qapiKept(std::string method, Params params, const Owner& owner, OnRep
 }
 
 void Data::queueKept(const std::string& key, const std::string& method, const Params& params, const Owner& owner,
-                     OnReply callback) {
+                     OnGranted callback) {
     kept_.insert(key);
-    queue(method, params, key, [this, key, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
-        kept_.erase(key);
-        // Else it waits for the next login.
-        if (!goesAgain(reply)) {
-            local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
-            local_.save();
-        }
-        if (caller.alive()) call(callback, reply);
-    });
+    queue(method, params, key,
+          [this, key, method, params, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+              kept_.erase(key);
+              // It waits for the next login.
+              if (goesAgain(reply)) {
+                  if (caller.alive() && callback) callback(reply, {});
+                  return;
+              }
+              // A kill between the two would lose what the server granted, or bring it twice with the repeat.
+              Owed owed;
+              {
+                  const Storage::Hold hold{local_};
+                  local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
+                  local_.save();
+                  if (const Amounts goods = granted(method, params, reply); !goods.empty()) owed = ledger.owe(goods);
+              }
+              if (caller.alive() && callback) return callback(reply, owed);
+              ledger.payAll(owed);
+          });
 }
 
 void Data::queueOutbox() {
@@ -82,6 +115,10 @@ void Data::queueOutbox() {
 }
 
 void Data::forgetOtherPlayers(const std::string& player) {
+    for (const Amounts& goods : ledger.forgetOtherPlayers(player)) {
+        log_.warning("ledger:dropped:another player's", umbo::Value{goods}.dump());
+    }
+
     // A request belongs to the player that the files were logged in as when it was made; one made before any login,
     // or kept by an older version without its player, to the one that they were logged in as last.
     const std::optional<std::string> last = uid();

@@ -27,12 +27,6 @@ TeamValues startValues(const TeamView& view) {
     return values;
 }
 
-void refund(Data& data, const PriceMap& price) {
-    data.reward(price);
-    data.save();
-    data.commit();
-}
-
 }  // namespace
 
 Form::Form(Shell& shell, const ContentFrame& frame, Callback close) : TabPage{shell, frame}, close_{std::move(close)} {}
@@ -186,15 +180,16 @@ void Form::submit() {
     if (!name || sending_) return;
     values_.name = *name;
     values_.info = info_->value();
-    if (values_.id) return send(std::nullopt);
+    if (values_.id) return send({});
 
-    const PriceMap price = kit_.config().price;
-    if (!shell_.data.pay(price)) return showShop(shell_, {});
-    send(price);
+    // Until the server has made the team, the price is only held: a kill refunds it.
+    const Payment paid = shell_.data.ledger.charge(kit_.config().price);
+    if (!paid) return showShop(shell_, {});
+    send(paid.owed);
     shell_.data.commit();
 }
 
-void Form::send(const std::optional<PriceMap>& paid) {
+void Form::send(Owed paid) {
     sending_ = true;
     loading_.start();
     const std::function<void(bool)> show = guard([this](bool stored) {
@@ -206,9 +201,11 @@ void Form::send(const std::optional<PriceMap>& paid) {
     server_.store(values_, shell_, [&data = shell_.data, kit = kit_, paid, show](const auto& outcome) {
         const bool stored = outcome && outcome->ok();
         if (stored) {
+            data.ledger.delivered(paid);
             kit.tab(Tab::team);
-        } else if (paid) {
-            refund(data, *paid);
+        } else if (paid.id != 0) {
+            data.ledger.refund(paid);
+            data.commit();
         }
         show(stored);
     });

@@ -27,7 +27,7 @@ private:
     void showLevels(bool on);
 
     void submit();
-    void send(const std::optional<PriceMap>& paid);
+    void send(Owed paid);
 
     Callback close_;
     TeamValues values_;

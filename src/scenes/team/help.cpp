@@ -123,7 +123,7 @@ void HelpLines::claim(Button& button, Id sender) {
     host_.loading.start();
     const Done<Outcome> draw = host_.replies.guard([this, &button](const auto& outcome) { claimed(button, outcome); });
     server_.claimHelp(sender, shell_, [&shell = shell_, from = button.localToContent(), draw](const auto& outcome) {
-        if (outcome && outcome->ok() && outcome->reward) rewardApplyFX(shell, *outcome->reward, from);
+        if (outcome && outcome->ok() && outcome->reward) rewardApplyFX(shell, *outcome->reward, outcome->owed, from);
         draw(outcome);
     });
 }
@@ -145,7 +145,9 @@ void HelpLines::send(Button& button, Member& member) {
     const auto receive = [&shell = shell_, standing = Handle<Button>{button}, pressedAt = button.localToContent(),
                           draw](const std::optional<Outcome>& outcome) {
         const Vec2 from = standing ? standing->localToContent() : pressedAt;
-        if (counted(outcome)) rewardApplyFX(shell, outcome->reward.value_or(RewardMap{{"gold", 1}}), from);
+        if (counted(outcome)) {
+            rewardApplyFX(shell, outcome->reward.value_or(RewardMap{{"gold", 1}}), outcome->owed, from);
+        }
         draw(outcome);
     };
     server_.sendHelp(member.uid, shell_, receive);

@@ -69,11 +69,20 @@ void Protocol::sendHelp(Id member, const Owner& owner, Done<Outcome> done) const
 void Protocol::teamHelp(const std::string& action, std::optional<Id> player, const Owner& owner,
                         Done<Outcome> done) const {
     const std::string subject = "teamHelp:" + action + (player ? " " + std::to_string(*player) : "");
-    send<Outcome>({Route::queued, "teamHelp", {{action, player.value_or(1)}}}, owner,
-                  [log = log_, subject, done = std::move(done)](const std::optional<Outcome>& outcome) {
-                      if (outcome && !outcome->ok()) log.warning(subject, outcome->status);
-                      done(outcome);
-                  });
+    // Kept until it is answered, so that what the server grants reaches the player after a kill too.
+    const auto receive = [&data = data_, log = log_, subject, caller = owner.watch(), done = std::move(done)](
+                             const umbo::Reply& reply, Owed owed) {
+        if (!caller.alive()) return data.ledger.payAll(owed);
+        if (const auto error = reply.error()) {
+            log.warning("teamHelp:failed", *error);
+            return done(std::nullopt);
+        }
+        Outcome outcome = Outcome::read(reply);
+        outcome.owed = owed;
+        if (!outcome.ok()) log.warning(subject, outcome.status);
+        done(outcome);
+    };
+    data_.qapiClaim("teamHelp", {{action, player.value_or(1)}}, data_, receive);
 }
 
 void Protocol::formData(const Owner& owner, Done<TeamView> done) const {

@@ -49,6 +49,8 @@ public:
     void teamTop(Top list, const Owner& owner, Done<TeamList> done) const;
     void teamSearch(const std::string& name, const Owner& owner, Done<TeamList> done) const;
     void teamChat(const std::string& message, const Owner& owner, Done<Outcome> done) const;
+    /// These three are kept until they are answered, after a restart too; what they grant is owed in the ledger
+    /// from the answer on, its entry in the outcome, and credited at once when the caller is gone.
     void askHelp(const Owner& owner, Done<Outcome> done) const;
     void claimHelp(Id sender, const Owner& owner, Done<Outcome> done) const;
     void sendHelp(Id member, const Owner& owner, Done<Outcome> done) const;

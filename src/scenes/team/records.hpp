@@ -94,6 +94,7 @@ struct Outcome {
     std::optional<RewardMap> reward;
     std::optional<int> helps;  ///< The hearts that the player has sent, when this one counted.
     std::optional<Chat> data;
+    Owed owed;  ///< The ledger's entry of what it grants.
 
     static Outcome read(JsonView reply);
 

@@ -113,7 +113,7 @@ private:
             done();
             if (prize.error) return;
             if (prize.status != "ok") return log.warning("claim failed", prize.status);
-            rewardApplyFX(shell, prize.reward, from);
+            rewardApplyFX(shell, prize.reward, prize.owed, from);
         };
         shell_.data.challenge.fix(token, shell_, receive);
     }
