@@ -176,23 +176,36 @@ void Achieves::sync(const umbo::OnReply& done) {
     syncing_ = true;
     firecnt(1);
 
-    const Amounts sent = dirty();
+    const Amounts changed = dirty();
     Params params;
-    if (!sent.empty()) params["stats"] = sent;
-    data_.qapi("achieves", params, *this, [this, sent, done](const Reply& reply) {
+    if (!changed.empty()) params["stats"] = changed;
+    const bool again = data_.flight(recordName).has_value();
+    const std::optional<Flight> flight = data_.fly(recordName, params);
+    const Params request = flight ? flight->request() : Params{};
+    data_.qapi("achieves", request, *this, [this, flight, again, done](const Reply& reply) {
         firecnt(-1);
         syncing_ = false;
+        const bool answered = flight && data_.land(recordName, *flight, reply);
         if (const auto error = reply.error()) {
             log_.error(*error);
         } else {
             store("list", reply);
-            uninc(sent);
+            if (answered) uninc(readAmounts(Value{flight->params}["stats"]));
             data_.misc().save();  // Else a game that is killed now would send them again.
             fireProgress();
+            // What changed while it was to go again follows at once, as it would have gone with it.
+            if (answered && again) commit();
         }
         call(done, reply);
         releaseClaims(reply.error());
     });
+}
+
+void Achieves::drop() {
+    const std::optional<Flight> flight = data_.flight(recordName);
+    if (!flight) return;
+    store("flight", Value{});
+    uninc(readAmounts(Value{flight->params}["stats"]));
 }
 
 void Achieves::claim(const std::string& id, int tier, const Owner& owner, OnClaimed done) {

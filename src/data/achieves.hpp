@@ -54,6 +54,8 @@ public:
     void sync(const umbo::OnReply& done = {});
     /// Syncs when there is anything to send.
     void commit(const umbo::OnReply& done = {});
+    /// Forgets the request in flight and the statistics that it sends; the caller saves.
+    void drop();
 
     /// Sends the statistics first, or waits for those under way. Answers exactly once.
     void claim(const std::string& id, int tier, const Owner& owner, OnClaimed done);

@@ -194,6 +194,21 @@ public:
     /// once however often its id comes, so a repeat must carry the id of the first sending, and the request must be
     /// saved with it before it first leaves. The ids are counted in the local record, which the caller saves.
     std::string requestId();
+    /// `params` with a new id, which the local record has saved: for a request with an effect that is not kept, so
+    /// that the client's own tries of it count once.
+    umbo::Params withId(umbo::Params params);
+    /// Whether a request that got this reply goes again as it was: dropped unsent, lost on the way, or refused for
+    /// the login. The server may have applied one that was lost, and applies nothing of any other error.
+    static bool goesAgain(const umbo::Reply& reply);
+
+    /// The exchanges' requests in flight, each kept in its record of the local one as its "flight". While one is there,
+    /// it is what its exchange sends, until it is answered.
+    std::optional<Flight> flight(const std::string& record) const;
+    /// That one, or else a new one with `params` unless they are empty: kept with a new id and saved before it leaves.
+    std::optional<Flight> fly(const std::string& record, const umbo::Params& params);
+    /// Forgets the request that `reply` answers, while it is in flight and does not go again; true when it did. The
+    /// caller merges an answer and saves; after a refusal, what it sent stays pending for a request with a new id.
+    bool land(const std::string& record, const Flight& flight, const umbo::Reply& reply);
 
     // Exchanges with the server. `sync` and `commit` do nothing without a login.
 
@@ -205,6 +220,9 @@ public:
     void commitData();
     void commitName();
     void syncConfigs();
+    /// The request that sets `name`, with the id that the local record keeps for it until the server has answered, so
+    /// that a login after a kill sends the same request again. The caller saves the local record.
+    umbo::Params nameRequest(const std::string& name);
     /// The server's last answer to "status".
     umbo::Value status() const { return local_.value("status"); }
 
@@ -236,7 +254,8 @@ private:
         std::string method;
         umbo::Params params;
         umbo::OnReply callback;
-        std::string kept;  ///< Its key in the outbox, for a kept request.
+        std::string kept;                ///< Its key in the outbox, for a kept request.
+        std::optional<std::string> uid;  ///< The player that it was made for.
     };
 
     void relayToGlobalEvents();
@@ -245,7 +264,8 @@ private:
                    OnGranted callback);
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
-    /// Drops what was kept for a player other than the one now logged in.
+    /// Drops what was kept or queued for a player other than the one now logged in, and the requests in flight that
+    /// were made for one with the changes that they send.
     void forgetOtherPlayers(const std::string& player);
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
@@ -267,6 +287,8 @@ private:
     void storeHearts(const HeartsRecord& record);
     bool settleHearts(std::optional<int> change);
     void takeServerHearts(const umbo::Reply& reply, int sentDelta);
+    /// Takes the change that the request in flight sends off the hearts, and forgets the request.
+    void dropHearts(const Flight& flight);
 
     void remindOfHearts(const HeartsRecord& record);
     void remindToReturn(AppEvent event);

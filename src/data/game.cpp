@@ -88,13 +88,15 @@ std::optional<Game::Start> Game::start(const LevelRecord& level, const Amounts& 
     if (data_.hearts().v <= 0 || !data_.powerups.canUse(boosters)) return std::nullopt;
     data_.hearts(-1);
     data_.powerups.use(boosters);
+    // Its id is saved with the rest, before it leaves.
+    const std::optional<std::string> rid = data_.connected() ? std::optional{data_.requestId()} : std::nullopt;
     data_.save();
 
     Amounts powerups = data_.powerups.values("game");
     if (const auto record = data_.Hero(hero); record && !record->power.empty()) {
         powerups[record->power] = data_.powerups.get(record->power);
     }
-    if (data_.connected()) data_.qapi("incLevelCount", {{"loc", level.loc}, {"level", level.i}});
+    if (rid) data_.qapi("incLevelCount", {{"loc", level.loc}, {"level", level.i}, {"rid", *rid}});
     return Start{level, layout(level), std::move(powerups)};
 }
 

@@ -61,7 +61,7 @@ Amounts Powerups::delta() const {
 }
 
 void Powerups::store(const Amounts& values, const Amounts& delta) {
-    storage(umbo::Params{{"values", values}, {"delta", delta}});
+    storage(umbo::Params{{"values", values}, {"delta", delta}, {"flight", storage()["flight"]}});
 }
 
 void Powerups::save() const {
@@ -122,18 +122,28 @@ void Powerups::commit(Callback done) {
 void Powerups::sync(Callback done) {
     if (cnt() > 0) return call(done);
 
-    const Amounts sent = nonZero(delta());
+    const Amounts changed = nonZero(delta());
+    const std::optional<Flight> flight = data_.fly(recordName, {changed.begin(), changed.end()});
     firecnt(1);
-    data_.qapi("powerups", {sent.begin(), sent.end()}, *this,
-               [this, sent, done = std::move(done)](const umbo::Reply& reply) {
+    data_.qapi("powerups", flight ? flight->request() : umbo::Params{}, *this,
+               [this, flight, done = std::move(done)](const umbo::Reply& reply) {
                    firecnt(-1);
+                   const bool answered = flight && data_.land(recordName, *flight, reply);
                    if (const auto error = reply.error()) return log_.error(*error);
-                   apply(readAmounts(reply), sent);
+                   apply(readAmounts(reply), answered ? readAmounts(umbo::Value{flight->params}) : Amounts{});
                    call(done);
                    // The server's counts lack what changed meanwhile: after a spell offline, all that was bought or won
                    // in it.
                    commit([this] { save(); });
                });
+}
+
+void Powerups::drop() {
+    const std::optional<Flight> flight = data_.flight(recordName);
+    if (!flight) return;
+    data_.misc().set(recordName, umbo::assign(storage(), {{"flight", umbo::Value{}}}));
+    // The counts stay until the server's take their place.
+    apply(readAmounts(storage()["values"]), readAmounts(umbo::Value{flight->params}));
 }
 
 void Powerups::apply(const Amounts& confirmed, const Amounts& committed) {

@@ -51,6 +51,8 @@ public:
     /// Syncs when anything changed.
     void commit(Callback done = {});
     void save() const;
+    /// Forgets the request in flight and the changes that it sends; the caller saves.
+    void drop();
 
 private:
     void store(const Amounts& values, const Amounts& delta);

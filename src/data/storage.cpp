@@ -27,6 +27,22 @@ Amounts laidOver(Amounts top, Amounts bottom) {
 
 }  // namespace
 
+std::optional<Flight> Flight::read(JsonView stored) {
+    const auto rid = stored["rid"].text();
+    if (!rid || rid->empty()) return std::nullopt;
+    return Flight{std::string{*rid}, umbo::toParams(stored["params"]), umbo::idText(stored["uid"])};
+}
+
+Value Flight::value() const {
+    return Params{{"rid", rid}, {"params", params}, {"uid", uid}};
+}
+
+Params Flight::request() const {
+    Params sent = params;
+    sent["rid"] = rid;
+    return sent;
+}
+
 Amounts Storage::NonZero(std::initializer_list<Amounts> maps) {
     Amounts merged;
     for (const Amounts& amounts : maps) merged = laidOver(amounts, merged);
@@ -101,12 +117,20 @@ void Storage::setup(JsonView content) {
     for (const JsonView mark : content["marks"].items()) {
         if (const auto text = mark.text()) marks_.insert(std::string{*text});
     }
+    flight_ = Flight::read(content["flight"]);
+    if (flight_) {
+        const Amounts sent = readAmounts(content["flight"]["params"]);
+        flight_->params = {sent.begin(), sent.end()};
+        std::erase_if(flight_->params,
+                      [this](const auto& entry) { return !set_.contains(entry.first) && !counted(entry.first); });
+    }
 }
 
 Value Storage::content() const {
     if (!cfg_) return data_;
     Params content{{"set", set_}, {"inc", inc_}, {"delta", delta_}};
     if (!marks_.empty()) content.emplace("marks", std::vector<Value>{marks_.begin(), marks_.end()});
+    if (flight_) content.emplace("flight", flight_->value());
     return content;
 }
 
@@ -185,6 +209,37 @@ void Storage::merge(const std::string& key, int confirmed, const Commit& commit)
     const bool changedSinceCommit = pending && pending != entryOf(commit.data, key);
     const bool overtaken = cfg_->max.contains(key) && pending <= confirmed;
     if (!changedSinceCommit || overtaken) dset(key, confirmed, std::nullopt);
+}
+
+Storage::Commit Storage::committed() const {
+    if (!flight_) return {};
+    const Amounts sent = readAmounts(Value{flight_->params});
+    return {sent, nonZero(FilterTo({}, sent, cfg_->inc))};
+}
+
+void Storage::fly(std::string rid, std::optional<std::string> uid) {
+    const Commit pending = delta();
+    flight_ = Flight{std::move(rid), {pending.data.begin(), pending.data.end()}, std::move(uid)};
+}
+
+void Storage::land(JsonView reply) {
+    const Commit commit = committed();
+    flight_.reset();
+    apply(reply, commit);
+}
+
+void Storage::drop() {
+    const Commit commit = committed();
+    flight_.reset();
+    for (const auto& [key, sent] : commit.data) {
+        const Value old = value(key);
+        if (counted(key)) {
+            merge(key, amountOf(set_, key), commit);  // Its increment off what the server confirmed last.
+        } else if (entryOf(delta_, key) == sent) {
+            delta_.erase(key);
+        }
+        fireIfChanged(key, old);
+    }
 }
 
 void Storage::dump(const std::string& tag) const {

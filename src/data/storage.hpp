@@ -34,6 +34,22 @@ struct StorageKey {
     }
 };
 
+/// A request that changes what the server holds, as it was made: the id that every sending of it carries, what it
+/// sends and the player it was made for. It is written into the file of the changes that it sends before it first
+/// leaves, so that after a lost reply or a kill exactly it goes again, and the server, which applies an id once, counts
+/// it once.
+struct Flight {
+    std::string rid;
+    umbo::Params params;
+    std::optional<std::string> uid;  ///< None for one made before the first login.
+
+    /// Nothing without an id.
+    static std::optional<Flight> read(JsonView stored);
+    umbo::Value value() const;
+    /// What is sent: the params and the id.
+    umbo::Params request() const;
+};
+
 /// A record of keys and values that is saved, whole, as "<name>.orv"; nothing is written until `save` is called, and
 /// `save` leaves the file alone while it already holds what the record would write.
 ///
@@ -152,6 +168,17 @@ public:
     /// Merges the server's answer to `commit`; what changed after that commit stays, and stays pending.
     void apply(JsonView reply, const Commit& commit);
 
+    /// With a schema: the pending changes that are on their way to the server, kept in the file beside them until they
+    /// are answered. What changes meanwhile stays pending for a later request.
+    const std::optional<Flight>& flight() const { return flight_; }
+    /// Sends what is pending in a request with this id; the caller saves before it leaves.
+    void fly(std::string rid, std::optional<std::string> uid);
+    /// Merges the answer to the request in flight and forgets the request. Without an answer, what it sent stays
+    /// pending.
+    void land(JsonView reply);
+    /// Forgets the request in flight and the changes that it sends, as if they had never been made.
+    void drop();
+
     /// With a schema: names of things done, kept in the file beside the values that they changed, so that whoever
     /// did them can tell after a restart that they need not be done again. The server never sees them.
     bool marked(const std::string& mark) const { return marks_.contains(mark); }
@@ -165,6 +192,7 @@ public:
 private:
     umbo::Value content() const;
     bool counted(const std::string& key) const { return cfg_ && cfg_->inc.contains(key); }
+    Commit committed() const;
     void merge(const std::string& key, int confirmed, const Commit& commit);
     void fireIfChanged(const std::string& key, const umbo::Value& old);
 
@@ -179,6 +207,7 @@ private:
     Amounts inc_;
     Amounts delta_;
     std::set<std::string> marks_;
+    std::optional<Flight> flight_;
 
     mutable int holds_ = 0;
     mutable bool saveWanted_ = false;

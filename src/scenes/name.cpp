@@ -74,13 +74,14 @@ void NameScene::submit(int spend) {
 void NameScene::save(const std::string& name, int spend) {
     Data& data = shell_.data;
     data.misc().set(ulocal::name, name);
+    const umbo::Params request = data.nameRequest(name);
     data.inc(udata::changes, spend);
     data.save();
     if (!data.connected()) return close();
 
     createTouchShield(ui_, *main_);  // A second press would spend a second change.
     loading_->start();
-    data.uapi("setName", {{"name", name}}, *this, [this, name](const umbo::Reply& reply) {
+    data.uapi("setName", request, *this, [this, name](const umbo::Reply& reply) {
         loading_->stop();
         if (reply.error() || reply["name"].text() != name) {
             return tell("team.status.failed.d", "menu.ok", [this] { close(); });

@@ -228,8 +228,9 @@ TEST(EveryWrite, ALossSettledAfterAKillReportsWhatItsWindowWould) {
 
     const auto reported = [](const MenuVisitor& game) {
         Json local = Json::parse(game.files.memory.at({Folder::documents, "ulocal.orv"}));
-        // Each set of files names its requests in its own way.
+        // Each set of files names its requests in its own way, and one may have sent its statistics already.
         for (auto& [key, request] : local["outbox"].items()) request["params"].erase("rid");
+        local["achieves"].erase("flight");
         return Json{{"achieves", local["achieves"]}, {"outbox", local["outbox"]}};
     };
     EXPECT_EQ(reported(*killed), reported(*closed));

@@ -3,6 +3,7 @@
 #include "scenes/team/base.hpp"
 #include "scenes/team/chat.hpp"
 #include "scenes/team/memberRow.hpp"
+#include "scenes/team/protocol.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -225,6 +226,39 @@ TEST_F(TeamPages, EveryOverlayCanBeClosedWhileItWaitsAndItsAnswerLeavesTheNextAl
         EXPECT_TRUE(player.reads("team.btn.leave")) << each.method;
         player.pick("close-btn.png");
     }
+}
+
+TEST_F(TeamPages, EachActionCarriesAnIdOfItsOwnAndTheListOfRequestsNone) {
+    openTeam(Cats{}.reply());
+    const team::Protocol protocol{player.shell};
+    const Scope owner;
+    const auto ignore = [](const std::optional<team::Outcome>&) {};
+    protocol.teamChat("hi", owner, ignore);
+    protocol.store({.name = "Owls"}, owner, ignore);
+    protocol.store({.id = 5, .name = "Owls"}, owner, ignore);
+    for (const team::Step step : {team::Step::join, team::Step::leave, team::Step::cancel}) {
+        protocol.take(step, 6, owner, ignore);
+    }
+    protocol.teamAdmin(team::Command::remove, 5, 7, owner, ignore);
+    protocol.teamAdmin(team::Command::requests, 5, std::nullopt, owner, ignore);
+    player.wait(1s);
+
+    const auto idOf = [](const HttpRequest& request) {
+        const std::size_t at = request.body.find("rid=");
+        return at == std::string::npos ? std::string{}
+                                       : request.body.substr(at + 4, request.body.find('&', at) - at - 4);
+    };
+    std::set<std::string> ids;
+    for (const char* method : {"teamChat", "teamCreate", "teamUpdate", "teamJoin", "teamLeave", "teamCancel"}) {
+        ASSERT_EQ(player.http.sentTo(method).size(), 1U) << method;
+        ids.insert(idOf(player.http.sentTo(method).front()));
+    }
+    const auto admin = player.http.sentTo("teamAdmin");
+    ASSERT_EQ(admin.size(), 2U);
+    ids.insert(idOf(admin[0]));
+    EXPECT_EQ(idOf(admin[1]), "") << "it changes nothing";
+    EXPECT_EQ(ids.size(), 7U);
+    EXPECT_FALSE(ids.contains(""));
 }
 
 TEST_F(TeamPages, AJoinThatSucceedsAfterTheCardWasClosedStillShowsTheTeam) {

@@ -3,6 +3,13 @@
 #include "data/data.hpp"
 
 namespace tilepop {
+namespace {
+
+int sentHearts(const Flight& flight) {
+    return umbo::Value{flight.params}["inc"].integer().value_or(0);
+}
+
+}  // namespace
 
 HeartsRecord Data::storedHearts() const {
     const int limit = status()["heartmax"].integer().value_or(cfg_.heart.max);
@@ -59,11 +66,24 @@ void Data::heartSync() {
     const HeartsRecord record = hearts();
     umbo::Params params;
     if (record.delta) params = {{"inc", *record.delta}, {"max", record.v}};
-    qapi("hearts", params, *this, [this, sent = record.delta.value_or(0)](const umbo::Reply& reply) {
+    const bool again = this->flight("hearts").has_value();
+    const std::optional<Flight> flight = fly("hearts", params);
+    qapi("hearts", flight ? flight->request() : umbo::Params{}, *this, [this, flight, again](const umbo::Reply& reply) {
         heartsSync_ = false;
-        if (!reply.error()) takeServerHearts(reply, sent);
+        const bool answered = flight && land("hearts", *flight, reply);
+        if (!reply.error()) takeServerHearts(reply, answered ? sentHearts(*flight) : 0);
         if (!settleHearts(std::nullopt)) heartsUp(storedHearts());
+        // What changed while it was to go again follows at once, as it would have gone with it.
+        if (answered && again && storedHearts().delta) heartSync();
     });
+}
+
+void Data::dropHearts(const Flight& flight) {
+    // The count stays until the server's takes its place.
+    HeartsRecord record = storedHearts();
+    const int unsent = cappedSum(record.delta.value_or(0), -sentHearts(flight));
+    record.delta = unsent != 0 ? std::optional{unsent} : std::nullopt;
+    local_.set("hearts", umbo::assign(record.over(local_.value("hearts")), {{"flight", umbo::Value{}}}));
 }
 
 /// What changed while the request was out is laid over the server's record, to go with the next exchange.

@@ -61,7 +61,7 @@ void Data::qapi(std::string method, Params params, const Owner& owner, OnReply c
 }
 
 void Data::queue(std::string method, Params params, std::string kept, OnReply callback) {
-    queue_.push_back({std::move(method), std::move(params), std::move(callback), std::move(kept)});
+    queue_.push_back({std::move(method), std::move(params), std::move(callback), std::move(kept), uid()});
     if (cnt() == 0) qnext();
 }
 
@@ -88,9 +88,8 @@ void Data::queueKept(const std::string& key, const std::string& method, const Pa
     queue(method, params, key,
           [this, key, method, params, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
               kept_.erase(key);
-              // Dropped unsent, lost on the way or refused for the login: it waits for the next login.
-              const auto error = reply.error();
-              if (error == "disconnected" || error == "failed" || error == "expired") {
+              // It waits for the next login.
+              if (goesAgain(reply)) {
                   if (caller.alive() && callback) callback(reply, {});
                   return;
               }
@@ -123,26 +122,76 @@ void Data::forgetOtherPlayers(const std::string& player) {
     // A request belongs to the player that the files were logged in as when it was made; one made before any login,
     // or kept by an older version without its player, to the one that they were logged in as last.
     const std::optional<std::string> last = uid();
+    const auto another = [&](const std::optional<std::string>& made) {
+        const std::optional<std::string> owner = made ? made : last;
+        return owner && *owner != player;
+    };
     Params outbox = umbo::toParams(local_.value("outbox"));
     const auto dropped = std::erase_if(outbox, [&](const auto& entry) {
-        const std::optional<std::string> owner =
-            umbo::idText(entry.second["uid"]) ? umbo::idText(entry.second["uid"]) : last;
-        if (!owner || *owner == player) return false;
+        if (!another(umbo::idText(entry.second["uid"]))) return false;
         log_.warning("outbox:dropped:another player's", entry.second["method"].text().value_or(""));
         return true;
     });
-    if (dropped == 0) return;
-    local_.set("outbox", outbox);
-    local_.save();
+    if (dropped > 0) {
+        local_.set("outbox", outbox);
+        local_.save();
+    }
 
-    // Those already queued are answered as if never sent; their entries are gone.
+    // The server may have applied them for that player: what they send is his, and never goes as this one's.
+    if (const auto& flight = data_.flight(); flight && another(flight->uid)) {
+        log_.warning("flight:dropped:another player's", "data");
+        data_.drop();
+        data_.save();
+    }
+    for (const std::string record : {"powerups", "hearts", "achieves"}) {
+        const std::optional<Flight> flight = this->flight(record);
+        if (!flight || !another(flight->uid)) continue;
+        log_.warning("flight:dropped:another player's", record);
+        if (record == "powerups") powerups.drop();
+        if (record == "hearts") dropHearts(*flight);
+        if (record == "achieves") achieves.drop();
+        local_.save();
+    }
+
+    // Those already queued are answered as if never sent; the entries of kept ones are gone.
     std::deque<Request> unsent;
     std::erase_if(queue_, [&](Request& request) {
-        if (request.kept.empty() || outbox.contains(request.kept)) return false;
+        if (!another(request.uid) && (request.kept.empty() || outbox.contains(request.kept))) return false;
         unsent.push_back(std::move(request));
         return true;
     });
     for (const Request& request : unsent) request.callback(Reply::disconnected());
+}
+
+std::optional<Flight> Data::flight(const std::string& record) const {
+    return Flight::read(local_.value(record)["flight"]);
+}
+
+std::optional<Flight> Data::fly(const std::string& record, const Params& params) {
+    if (auto flight = this->flight(record)) return flight;
+    if (params.empty()) return std::nullopt;
+    Flight flight{requestId(), params, uid()};
+    local_.set(record, umbo::assign(local_.value(record), {{"flight", flight.value()}}));
+    local_.save();
+    return flight;
+}
+
+bool Data::land(const std::string& record, const Flight& flight, const Reply& reply) {
+    const std::optional<Flight> held = this->flight(record);
+    if (goesAgain(reply) || !held || held->rid != flight.rid) return false;
+    local_.set(record, umbo::assign(local_.value(record), {{"flight", umbo::Value{}}}));
+    return true;
+}
+
+bool Data::goesAgain(const Reply& reply) {
+    const auto error = reply.error();
+    return error == "disconnected" || error == "failed" || error == "expired";
+}
+
+Params Data::withId(Params params) {
+    params["rid"] = requestId();
+    local_.save();
+    return params;
 }
 
 std::string Data::requestId() {

@@ -51,7 +51,7 @@ void Protocol::teamSearch(const std::string& name, const Owner& owner, Done<Team
 }
 
 void Protocol::teamChat(const std::string& message, const Owner& owner, Done<Outcome> done) const {
-    send({Route::queued, "teamChat", {{"msg", message}}}, owner, std::move(done));
+    send({Route::queued, "teamChat", data_.withId({{"msg", message}})}, owner, std::move(done));
 }
 
 void Protocol::askHelp(const Owner& owner, Done<Outcome> done) const {
@@ -93,17 +93,19 @@ void Protocol::store(const TeamValues& values, const Owner& owner, Done<Outcome>
     const umbo::Params params{{"id", values.id},          {"name", values.name},     {"info", values.info},
                               {"level", values.level},    {"closed", values.closed}, {"loc", country_},
                               {"picture", values.picture}};
-    send({Route::direct, values.id ? "teamUpdate" : "teamCreate", params}, owner, std::move(done));
+    send({Route::direct, values.id ? "teamUpdate" : "teamCreate", data_.withId(params)}, owner, std::move(done));
 }
 
 void Protocol::take(Step step, Id team, const Owner& owner, Done<Outcome> done) const {
-    send({Route::direct, stepMethods[static_cast<int>(step)], {{"team", team}}}, owner, std::move(done));
+    send({Route::direct, stepMethods[static_cast<int>(step)], data_.withId({{"team", team}})}, owner, std::move(done));
 }
 
 void Protocol::teamAdmin(Command command, Id team, std::optional<Id> player, const Owner& owner,
                          Done<Outcome> done) const {
     const umbo::Params params{{"cmd", commandWords[static_cast<int>(command)]}, {"team", team}, {"uid", player}};
-    send({Route::direct, "teamAdmin", params}, owner, std::move(done));
+    // The list of requests changes nothing.
+    send({Route::direct, "teamAdmin", command == Command::requests ? params : data_.withId(params)}, owner,
+         std::move(done));
 }
 
 }  // namespace tilepop::team

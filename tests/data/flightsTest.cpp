@@ -1,0 +1,319 @@
+#include "fixture.hpp"
+
+namespace tilepop {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+using testing::StartsWith;
+
+/// An exchange that sends changes: two changes to its record, each on the wire as it goes, and the server's answers to
+/// the first alone and to both.
+struct Kind {
+    const char* method;
+    std::function<void(Data&)> change, later, exchange;
+    const char* sent;
+    const char* sentLater;
+    const char* sentTogether;
+    const char* answer;
+    const char* answerToBoth;
+    /// What the game shows and what it still has to send.
+    std::function<std::string(Data&)> counts;
+    const char* countsAfterBoth;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.method;
+}
+
+std::string pending(const Amounts& amounts) {
+    return umbo::Value{nonZero(amounts)}.dump();
+}
+
+/// A post as "method?body" without its id, and the id.
+std::pair<std::string, std::string> withoutId(const std::string& post) {
+    const std::size_t at = post.find("rid=");
+    if (at == std::string::npos) return {post, {}};
+    const std::size_t end = std::min(post.find('&', at), post.size());
+    const std::string rid = post.substr(at + 4, end - at - 4);
+    std::string rest = post.substr(0, at) + post.substr(std::min(end + 1, post.size()));
+    if (rest.ends_with('&') || rest.ends_with('?')) rest.pop_back();
+    return {rest, rid};
+}
+
+const Kind kinds[] = {
+    {"data", [](Data& data) { data.inc(udata::gold, -10); }, [](Data& data) { data.inc(udata::gold, 5); },
+     [](Data& data) { data.syncData(); }, "gold=-10", "gold=5", "gold=-5", R"({"gold": 90})", R"({"gold": 95})",
+     [](Data& data) { return std::to_string(data.get(udata::gold)) + " " + pending(data.data().delta().data); },
+     "95 {}"},
+    {"powerups",
+     [](Data& data) {
+         data.reward({{"b1", 3}});
+     },
+     [](Data& data) {
+         data.powerups.use({{"b1", 1}});
+     },
+     [](Data& data) { data.powerups.sync(); }, "b1=3", "b1=-1", "b1=2", R"({"b1": 3})", R"({"b1": 2})",
+     [](Data& data) { return std::to_string(data.powerups.get("b1")) + " " + pending(data.powerups.delta()); }, "2 {}"},
+    {"hearts", [](Data& data) { data.hearts(-1); }, [](Data& data) { data.hearts(-1); },
+     [](Data& data) { data.heartSync(); }, "inc=-1&max=4", "inc=-1&max=3", "inc=-2&max=3",
+     R"({"v": 4, "max": 5, "t": 600})", R"({"v": 3, "max": 5, "t": 600})",
+     [](Data& data) {
+         const HeartsRecord hearts = data.hearts();
+         return std::to_string(hearts.v) + " " + std::to_string(hearts.delta.value_or(0));
+     },
+     "3 0"},
+    {"achieves",
+     [](Data& data) {
+         data.achieves.inc({{"plays", 1}});
+     },
+     [](Data& data) {
+         data.achieves.inc({{"plays", 2}});
+     },
+     [](Data& data) { data.achieves.sync(); }, "stats[plays]=1", "stats[plays]=2", "stats[plays]=3",
+     R"({"plays": {"i": 0, "n": 2, "next": {"i": 1, "v": [1, 10]}}})",
+     R"({"plays": {"i": 0, "n": 2, "next": {"i": 1, "v": [3, 10]}}})",
+     [](Data& data) {
+         const auto next = data.achieves.progress().value().items.at("plays").next.value();
+         return std::to_string(next.v.current) + " " + pending(data.achieves.dirty());
+     },
+     "3 {}"},
+};
+
+struct Flights : HubTest, testing::WithParamInterface<Kind> {
+    int failures = 0;  ///< How many requests of the method are lost on the way.
+
+    Flights() {
+        withIds = true;
+        http.responder = [this, answer = http.responder](const HttpRequest& request) -> std::optional<HttpResponse> {
+            if (request.url.ends_with(std::string{"/"} + GetParam().method) && failures-- > 0) {
+                return ScriptedHttp::failure();
+            }
+            return answer(request);
+        };
+    }
+
+    /// The posts of the method, each without its id, and the id.
+    std::vector<std::pair<std::string, std::string>> sent() {
+        const std::string method = GetParam().method;
+        std::vector<std::pair<std::string, std::string>> posts;
+        for (const std::string& post : posted()) {
+            if (post == method || post.starts_with(method + "?")) posts.push_back(withoutId(post));
+        }
+        return posts;
+    }
+
+    /// Every sending of the first change carries the id of the first, and the later change follows it alone.
+    void expectRepeatsThenTheLaterChange(const std::vector<std::pair<std::string, std::string>>& posts) {
+        const Kind& kind = GetParam();
+        ASSERT_GE(posts.size(), 3U);
+        const std::string& first = posts.front().second;
+        EXPECT_FALSE(first.empty());
+        for (std::size_t i = 0; i + 1 < posts.size(); ++i) {
+            EXPECT_EQ(posts[i], std::pair(std::string{kind.method} + "?" + kind.sent, first)) << i;
+        }
+        EXPECT_EQ(posts.back().first, std::string{kind.method} + "?" + kind.sentLater);
+        EXPECT_FALSE(posts.back().second.empty());
+        EXPECT_NE(posts.back().second, first);
+    }
+};
+
+TEST_P(Flights, ALostReplyGoesAgainAsItWasAndWhatChangedMeanwhileFollows) {
+    const Kind& kind = GetParam();
+    logIn();
+    failures = 3;  // Every try of the first sending, and the login with it.
+    held = {kind.method};
+    kind.change(*data);
+    kind.exchange(*data);
+    kind.later(*data);
+    wait(10s);
+    replies[kind.method] = kind.answerToBoth;
+    answer(kind.method, kind.answer);
+
+    expectRepeatsThenTheLaterChange(sent());
+    EXPECT_EQ(kind.counts(*data), kind.countsAfterBoth);
+}
+
+TEST_P(Flights, OneKilledInFlightGoesFirstAfterTheRestartAndItsAnswerCountsOnce) {
+    const Kind& kind = GetParam();
+    logIn();
+    held = {kind.method};
+    kind.change(*data);
+    kind.exchange(*data);
+    settle();
+    auto posts = sent();
+
+    restart();
+    kind.later(*data);
+    data->start();
+    settle();
+    ASSERT_TRUE(http.answer(kind.method, ScriptedHttp::failure())) << "the killed game's, which nobody hears";
+    replies[kind.method] = kind.answerToBoth;
+    answer(kind.method, kind.answer);
+
+    std::ranges::move(sent(), std::back_inserter(posts));
+    expectRepeatsThenTheLaterChange(posts);
+    EXPECT_EQ(kind.counts(*data), kind.countsAfterBoth);
+    restart();
+    EXPECT_EQ(kind.counts(*data), kind.countsAfterBoth);
+}
+
+TEST_P(Flights, ARefusalAppliedNothingSoWhatItSentGoesWithTheNextRequestUnderANewId) {
+    const Kind& kind = GetParam();
+    logIn();
+    replies[kind.method] = R"({"error": "invalid"})";
+    kind.change(*data);
+    kind.exchange(*data);
+    settle();
+    replies[kind.method] = kind.answerToBoth;
+    kind.later(*data);
+    kind.exchange(*data);
+    settle();
+
+    const auto posts = sent();
+    ASSERT_EQ(posts.size(), 2U);
+    EXPECT_EQ(posts[0].first, std::string{kind.method} + "?" + kind.sent);
+    EXPECT_EQ(posts[1].first, std::string{kind.method} + "?" + kind.sentTogether);
+    EXPECT_NE(posts[1].second, posts[0].second);
+    EXPECT_EQ(kind.counts(*data), kind.countsAfterBoth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchanges, Flights, testing::ValuesIn(kinds),
+                         [](const testing::TestParamInfo<Kind>& info) { return std::string{info.param.method}; });
+
+struct RequestIds : HubTest {
+    RequestIds() { withIds = true; }
+
+    /// The posts since the last call, each without its id, and the id.
+    std::vector<std::pair<std::string, std::string>> sent() {
+        std::vector<std::pair<std::string, std::string>> posts;
+        std::ranges::transform(posted(), std::back_inserter(posts), withoutId);
+        return posts;
+    }
+};
+
+TEST_F(RequestIds, ActionsOfTheHubCarryAnIdOfTheirOwnThatTheirTriesRepeat) {
+    const std::set<std::string> actions = {"setName", "incLevelCount", "devReset"};
+    std::set<std::string> lost = actions;  // The first try of each.
+    http.responder = [&lost, answer = http.responder](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (std::erase_if(lost, [&request](const std::string& method) { return request.url.ends_with(method); })) {
+            return ScriptedHttp::failure();
+        }
+        return answer(request);
+    };
+    data->misc().set(ulocal::name, "New");
+    replies["connect"] = R"({"uid": 7, "token": "secret", "api": "device", "connected": "device", "name": "Old"})";
+    data->start();
+    settle();
+    ASSERT_TRUE(data->game.start(data->level(), {}));
+    data->resetAchieves();
+    wait(5s);
+
+    std::map<std::string, std::set<std::string>> ids;
+    for (const std::string& post : posted()) {
+        const auto [content, rid] = withoutId(post);
+        const std::string method = content.substr(0, content.find('?'));
+        if (actions.contains(method)) ids[method].insert(rid);
+    }
+    std::set<std::string> all;
+    for (const std::string& method : actions) {
+        ASSERT_EQ(ids[method].size(), 1U) << method;
+        EXPECT_FALSE(ids[method].begin()->empty()) << method;
+        all.insert(*ids[method].begin());
+    }
+    EXPECT_EQ(all.size(), actions.size());
+}
+
+TEST_F(RequestIds, NoTwoRequestsGetOneIdThoughTheLocalRecordWasNotSavedSince) {
+    logIn();
+    replies["data"] = R"({"gold": 90})";
+    data->inc(udata::gold, -10);
+    data->syncData();
+    settle();
+
+    restart();  // Only the player's data was saved after its answer.
+    data->reward({{"b1", 3}});
+    data->start();
+    settle();
+    Texts ids;
+    for (const auto& [post, rid] : sent()) {
+        if (!rid.empty()) ids.push_back(post.substr(0, post.find('?')) + " " + rid.substr(rid.find('.')));
+    }
+    EXPECT_THAT(ids, testing::ElementsAre("data .1", "powerups .2"));
+}
+
+TEST_F(RequestIds, AChosenNameGoesAgainWithItsIdAfterAKill) {
+    data->misc().set(ulocal::name, "New");
+    data->misc().save();
+    replies["connect"] = R"({"uid": 7, "token": "secret", "api": "device", "connected": "device", "name": "Old"})";
+    held = {"setName"};
+    data->start();
+    settle();
+    const auto first = sent();
+
+    restart();
+    held.clear();
+    data->start();
+    settle();
+    const auto again = sent();
+    const auto named = [](const auto& posts) {
+        return std::ranges::find_if(posts, [](const auto& post) { return post.first.starts_with("setName"); });
+    };
+    ASSERT_NE(named(first), first.end());
+    ASSERT_NE(named(again), again.end());
+    EXPECT_EQ(named(again)->first, "setName?name=New");
+    EXPECT_FALSE(named(first)->second.empty());
+    EXPECT_EQ(named(again)->second, named(first)->second);
+}
+
+TEST_F(RequestIds, AnotherPlayersFlightsAndQueuedRequestsAreDroppedAtTheLogin) {
+    logIn();
+    held = {"data", "powerups", "hearts", "achieves"};
+    for (const Kind& kind : kinds) {
+        kind.change(*data);
+        kind.exchange(*data);
+    }
+    settle();
+    posted();
+
+    restart();  // Then the game goes on as another player.
+    std::optional<std::string> error;
+    data->qapi("teamChat", {{"msg", "hi"}}, owner, [&error](const umbo::Reply& reply) { error = reply.error(); });
+    data->inc(udata::gold, 5);  // Never in a request: it stays.
+    held.clear();
+    replies["connect"] = R"({"uid": 8, "token": "secret", "api": "device", "connected": "device"})";
+    data->start();
+    settle();
+
+    const auto posts = sent();
+    EXPECT_THAT(posts, Contains(Pair("data?gold=5", Not(IsEmpty()))));
+    for (const char* exchange : {"powerups", "hearts", "achieves"}) EXPECT_THAT(posts, Contains(Pair(exchange, "")));
+    EXPECT_THAT(posts, Not(Contains(testing::Key(StartsWith("teamChat")))));
+    EXPECT_EQ(error, "disconnected");
+    for (const char* exchange : {"data", "powerups", "hearts", "achieves"}) {
+        EXPECT_TRUE(system.logged(std::string{"flight:dropped:another player's\t"} + exchange)) << exchange;
+    }
+}
+
+TEST_F(RequestIds, FilesWithoutFlightsLoadAndTheirChangesLeaveWithIds) {
+    device.dataSave(R"({"set": {"gold": 100}, "inc": {"gold": -10}, "delta": {"gold": -10}})", "udata.orv");
+    device.dataSave(R"({"uid": "7", "powerups": {"values": {"b1": 2}, "delta": {"b1": 2}},
+                        "hearts": {"v": 4, "max": 5, "t": 600, "delta": -1}, "achieves": {"stats": {"plays": 1}},
+                        "outbox": {"1": {"method": "setLevels", "params": {"loc": 1}}}})",
+                    "ulocal.orv");
+    restart();
+    EXPECT_EQ(data->get(udata::gold), 90);
+    data->start();
+    settle();
+
+    const auto posts = sent();
+    for (const char* post : {"data?gold=-10", "powerups?b1=2", "hearts?inc=-1&max=4", "achieves?stats[plays]=1"}) {
+        EXPECT_THAT(posts, Contains(Pair(post, Not(IsEmpty()))));
+    }
+    EXPECT_THAT(posts, Contains(Pair("setLevels?loc=1", ""))) << "kept before ids, sent as it was";
+}
+
+}  // namespace
+}  // namespace tilepop
