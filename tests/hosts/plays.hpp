@@ -74,6 +74,8 @@ template <class Player>
 void openAchievementChest(Player& run) {
     run.choose("icon-achieves.png");
     run.choose("Open", "claiming");
+    // The award's own button stays in sight until the server has answered, however late that is.
+    while (run.sees("Open")) run.act(oneFrame);
     run.choose("Open", "opened");
     run.choose("Claim", "claimed");
     run.frames(300);
