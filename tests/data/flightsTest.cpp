@@ -297,6 +297,25 @@ TEST_F(RequestIds, AnotherPlayersFlightsAndQueuedRequestsAreDroppedAtTheLogin) {
     }
 }
 
+TEST_F(RequestIds, AnAnswerThatComesAfterASwitchOfPlayerChangesNothingOfTheNewOnesRecords) {
+    logIn();
+    held = {"data"};
+    data->inc(udata::gold, 50);
+    data->syncData();
+    settle();
+    data->srv().disconnect();  // The game goes on as another player while the exchange is out.
+    replies["connect"] = R"({"uid": 8, "token": "secret", "api": "device", "connected": "device"})";
+    data->start();
+    settle();
+    posted();
+
+    replies["data"] = R"({"gold": 300, "level": 9})";
+    answer("data", R"({"gold": 23213, "level": 48})");  // The former player's, late.
+    EXPECT_EQ(data->get(udata::gold), 300);
+    EXPECT_EQ(data->get(udata::level), 9);
+    EXPECT_THAT(posted(), Contains(StartsWith("data"))) << "the new player's records are asked for";
+}
+
 TEST_F(RequestIds, FilesWithoutFlightsLoadAndTheirChangesLeaveWithIds) {
     device.dataSave(R"({"set": {"gold": 100}, "inc": {"gold": -10}, "delta": {"gold": -10}})", "udata.orv");
     device.dataSave(R"({"uid": "7", "powerups": {"values": {"b1": 2}, "delta": {"b1": 2}},

@@ -49,9 +49,16 @@ void Data::uapi(const std::string& method, Params params, const Owner& owner, On
 
     params.emplace("token", *session->token);
     api(method, params, *this,
-        [this, method, caller = owner.watch(), callback = std::move(callback)](const Reply& reply) {
+        [this, method, sentAs = session->uid, caller = owner.watch(),
+         callback = std::move(callback)](const Reply& answer) {
+            // The answer to a request that left as a former player is no part of the records of the one that the
+            // game is now, and the exchange that it held back goes again.
+            const bool switched = srv().session() && srv().session()->uid != sentAs;
+            if (switched) log_.warning("uapi:answered as another player", method);
+            const Reply reply = switched ? Reply::failure("switched") : answer;
             if (caller.alive()) call(callback, reply);
             if (!reply.isError()) fireup("srv:" + method, reply);
+            if (switched) sync();
         });
 }
 
@@ -219,7 +226,9 @@ bool Data::qnext() {
     queue_.pop_front();
     uapi(request.method, request.params, *this, [this, callback = request.callback](const Reply& reply) {
         // The dropped ones are answered too, so that no exchange stays marked as under way.
-        const auto dropped = reply.isError() ? std::exchange(queue_, {}) : std::deque<Request>{};
+        // Those queued behind an answer for a former player are the present one's.
+        const bool failed = reply.isError() && reply.error() != "switched";
+        const auto dropped = failed ? std::exchange(queue_, {}) : std::deque<Request>{};
         callback(reply);
         for (const Request& unsent : dropped) unsent.callback(Reply::disconnected());
     });
