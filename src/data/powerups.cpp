@@ -2,6 +2,8 @@
 
 #include "data/data.hpp"
 
+#include <algorithm>
+
 namespace tilepop {
 namespace {
 
@@ -149,7 +151,12 @@ void Powerups::drop() {
 void Powerups::apply(const Amounts& confirmed, const Amounts& committed) {
     Amounts unsent = delta();
     for (const auto& [id, change] : committed) unsent[id] = cappedSum(unsent[id], -change);
-    store(confirmed, unsent);
+    // The server's counts lack what changed meanwhile, until it has heard of that too.
+    Amounts held = confirmed;
+    for (const auto& [id, change] : unsent) {
+        if (change != 0) held[id] = std::max(cappedSum(held[id], change), 0);
+    }
+    store(held, unsent);
 }
 
 }  // namespace tilepop

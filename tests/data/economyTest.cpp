@@ -46,6 +46,14 @@ TEST_F(Economy, ABoosterUsedInFlightGoesWithTheNextExchange) {
     EXPECT_THAT(posted(), ElementsAre("powerups?b1=3&b2=1", "powerups?b1=-1"));
 }
 
+TEST_F(Economy, TheServersCountOfBoostersShowsWithWhatWasUsedWhileItWasOut) {
+    data->reward({{"b1", 3}});
+    data->powerups.use({{"b1", 1}});
+    data->powerups.apply({{"b1", 3}}, {{"b1", 3}});  // The server heard of the three, not of the one used.
+    EXPECT_EQ(data->powerups.get("b1"), 2);
+    EXPECT_EQ(data->powerups.delta(), (Amounts{{"b1", -1}}));
+}
+
 TEST_F(Economy, LevelsAreNumberedThroughTheEpisodes) {
     const std::pair<int, LevelRecord> cases[] = {{2, {2, 5, 1, 2}},    {3, {3, 5, 9, 1}}, {4, {4, 5, 10, 1}},
                                                  {20, {20, 5, 10, 2}}, {0, {1, 5, 1, 1}}, {-3, {1, 5, 1, 1}}};
