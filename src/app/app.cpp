@@ -94,6 +94,8 @@ public:
           shell_{ui_, data_, purchase_, ads_, catalogues_, options.developer},
           launch_{shell_, boot_.logger},
           writes_{options.writes} {
+        // Before the first save of the body, which may credit what a kill left owed.
+        if (writes_) *writes_ = [this](bool took) { written(took); };
         // What a killed game left undone, once the texts are there for the reminders that it may set.
         data_.ledger.settle();
         tieAds();
@@ -110,7 +112,6 @@ public:
         engine.events.listen<KeyEvent>(*this, [this](const KeyEvent& event) { onKey(event); });
         device_.listen(*this, [this](AppEvent event) { onAppEvent(event); });
         data_.fireAll();
-        if (writes_) *writes_ = [this](bool took) { written(took); };
     }
 
     ~Main() {

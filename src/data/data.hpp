@@ -197,8 +197,9 @@ public:
     /// `params` with a new id, which the local record has saved: for a request with an effect that is not kept, so
     /// that the client's own tries of it count once.
     umbo::Params withId(umbo::Params params);
-    /// Whether a request that got this reply goes again as it was: dropped unsent, lost on the way, or refused for
-    /// the login. The server may have applied one that was lost, and applies nothing of any other error.
+    /// Whether a request that got this reply goes again as it was: dropped unsent, lost on the way, refused for the
+    /// login, or answered for a player that the game no longer is. The server may have applied one that was lost, and
+    /// applies nothing of any other error.
     static bool goesAgain(const umbo::Reply& reply);
 
     /// The exchanges' requests in flight, each kept in its record of the local one as its "flight". While one is there,
@@ -264,9 +265,10 @@ private:
                    OnGranted callback);
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
-    /// Drops what was kept or queued for a player other than the one now logged in, and the requests in flight that
-    /// were made for one with the changes that they send.
-    void forgetOtherPlayers(const std::string& player);
+    /// Keeps what was made for a player other than the one now logged in until that one logs in again, neither sent as
+    /// this one nor credited to him: kept requests, the exchanges in flight with the changes that they send, which
+    /// become kept requests of his, and the goods that the ledger owes him. What is queued for him is dropped.
+    void keepOtherPlayers(const std::string& player);
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();

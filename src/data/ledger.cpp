@@ -260,24 +260,33 @@ Amounts Ledger::owing(Owed owed) const {
     return goodsOf(record()["goods"][std::to_string(owed.id)]);
 }
 
-std::vector<Amounts> Ledger::forgetOtherPlayers(const std::string& player) {
+std::vector<Amounts> Ledger::keepOtherPlayers(const std::string& player) {
     // Goods owed before any login, or by an older version without their player, belong to the one that the files were
-    // logged in as last. Marks of those credited in part go with the next prune.
+    // logged in as last, whose name they take now.
     const std::optional<std::string> last = data_.uid();
     Params entries = umbo::toParams(record()["goods"]);
-    std::vector<Amounts> dropped;
-    std::erase_if(entries, [&](const auto& entry) {
-        const std::optional<std::string> owner =
-            umbo::idText(entry.second[ownerField]) ? umbo::idText(entry.second[ownerField]) : last;
-        if (!owner || *owner == player) return false;
-        dropped.push_back(goodsOf(entry.second));
-        return true;
-    });
-    if (dropped.empty()) return dropped;
-    store({{"goods", entries}});
-    data_.misc().save();
-    prune();
-    return dropped;
+    std::vector<Amounts> kept;
+    bool named = false;
+    for (auto& [id, entry] : entries) {
+        std::optional<std::string> owner = umbo::idText(entry[ownerField]);
+        if (!owner && last) {
+            entry = umbo::assign(entry, {{ownerField, *last}});
+            owner = last;
+            named = true;
+        }
+        if (owner && *owner != player) kept.push_back(goodsOf(entry));
+    }
+    if (named) {
+        store({{"goods", entries}});
+        data_.misc().save();
+    }
+    return kept;
+}
+
+bool Ledger::owedHere(const std::string& id) const {
+    const std::optional<std::string> owner = umbo::idText(record()["goods"][id][ownerField]);
+    const std::optional<std::string> player = data_.uid();
+    return !owner || !player || *owner == *player;
 }
 
 void Ledger::pay(Owed owed, const std::string& kind, int amount) {
@@ -294,6 +303,7 @@ void Ledger::pay(Owed owed, const std::string& kind, int amount) {
 }
 
 void Ledger::payOne(const std::string& id, const std::string& kind, int amount) {
+    if (!owedHere(id)) return;  // It waits for its player's login.
     if (kind == "chest") {
         // Nobody opened it: its goods are drawn and credited without a window.
         const Owed drawn = oweFrom(data_.chest.claim(amount).value_or(RewardMap{}).flat(), id);

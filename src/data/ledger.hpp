@@ -61,10 +61,9 @@ public:
     void payAll(Owed owed);
     /// What an entry still holds.
     Amounts owing(Owed owed) const;
-    /// Drops the goods that are owed to a player other than the one now logged in, and returns them. Goods belong to
-    /// the player that the files were logged in as when they were owed; a switch of player after a collision leaves
-    /// that one for good.
-    std::vector<Amounts> forgetOtherPlayers(const std::string& player);
+    /// At a login as `player`: goods owed to another player wait, credited to nobody, until that one logs in again;
+    /// returns them. Goods belong to the player that the files were logged in as when they were owed.
+    std::vector<Amounts> keepOtherPlayers(const std::string& player);
 
     // Purchases: the price, gold above all, and the goods are one step.
 
@@ -100,6 +99,8 @@ private:
     void settleGoods(const std::string& id);
     Owed oweFrom(const Amounts& goods, const std::string& opened);
     void payOne(const std::string& id, const std::string& kind, int amount);
+    /// Whether an entry of goods is owed to the player that the files are logged in as, or to whoever logs in first.
+    bool owedHere(const std::string& id) const;
     bool keptLocally(const std::string& kind) const;
 
     Payment open(const PriceMap& price, const Amounts& goods);

@@ -210,13 +210,13 @@ TEST_F(ClaimsTest, AKillAtAnySaveAfterTheAnswerLeavesTheRewardCreditedOnce) {
     }
 }
 
-TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerAreDroppedWithALineInTheLog) {
+TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerWaitForHisLogin) {
     const auto logInAs = [this](const std::string& player) {
         replies["connect"] = R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device"})";
         data->start();
         settle();
     };
-    const auto dropped = [this] { return system.logged("ledger:dropped:another player's"); };
+    const auto waits = [this] { return system.logged("ledger:kept for another player"); };
 
     logIn();
     data->ledger.owe({{"gold", 40}, {"b1", 2}});  // On their way to the counters when the player is switched.
@@ -224,8 +224,13 @@ TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerAreDroppedWithALineInTheLog) {
     logInAs("8");
     data->ledger.settle();
     EXPECT_EQ(goods(), (Amounts{{"gold", 100}, {"b1", 0}}));
+    EXPECT_TRUE(waits());
+    data->srv().disconnect();
+    posted();
+    logInAs("7");
+    EXPECT_EQ(data->get(udata::gold), 140) << "once he is back";
+    EXPECT_THAT(posted(), testing::Contains("powerups?b1=2"));
     EXPECT_TRUE(nothingKept());
-    EXPECT_TRUE(dropped());
 
     struct Kept {
         const char* what;
@@ -253,8 +258,8 @@ TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerAreDroppedWithALineInTheLog) {
         logInAs(kept.player);
         data->ledger.settle();
         EXPECT_EQ(data->get(udata::gold), kept.gold) << kept.what;
-        EXPECT_TRUE(nothingKept()) << kept.what;
-        EXPECT_EQ(dropped(), kept.gold == 100) << kept.what;
+        EXPECT_EQ(nothingKept(), kept.gold == 140) << kept.what;
+        EXPECT_EQ(waits(), kept.gold == 100) << kept.what;
     }
 }
 

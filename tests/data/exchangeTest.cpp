@@ -178,7 +178,7 @@ TEST_F(Exchange, AKeptRequestLeavesAgainWithTheIdOfItsFirstSending) {
     EXPECT_NE(idOf(again, "setLevels?"), first);
 }
 
-TEST_F(Exchange, AnotherPlayersKeptRequestsAreDroppedAtTheLogin) {
+TEST_F(Exchange, AnotherPlayersKeptRequestsWaitForThatPlayersNextLogin) {
     logIn();
     held = {"cData"};
     data->ledger.finish({.level = data->level(3), .score = 900, .stars = 2});
@@ -187,13 +187,23 @@ TEST_F(Exchange, AnotherPlayersKeptRequestsAreDroppedAtTheLogin) {
 
     restart();  // Queued again at once, for player 7.
     held.clear();
-    replies["connect"] = R"({"uid": 8, "token": "secret", "api": "device", "connected": "device"})";
-    data->start();
-    settle();
-    const Texts sent = posted();
-    EXPECT_THAT(sent, Not(Contains(StartsWith("cData"))));
-    EXPECT_THAT(sent, Not(Contains(StartsWith("setLevels"))));
-    EXPECT_FALSE(data->misc().value("outbox").isObject() && !umbo::toParams(data->misc().value("outbox")).empty());
+    const auto logInAs = [this](const std::string& player) {
+        replies["connect"] = R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device"})";
+        data->start();
+        settle();
+    };
+    logInAs("8");
+    const Texts asAnother = posted();
+    EXPECT_THAT(asAnother, Not(Contains(StartsWith("cData"))));
+    EXPECT_THAT(asAnother, Not(Contains(StartsWith("setLevels"))));
+    EXPECT_EQ(umbo::toParams(data->misc().value("outbox")).size(), 2U);
+
+    data->srv().disconnect();
+    logInAs("7");
+    const Texts asHimself = posted();
+    EXPECT_EQ(std::ranges::count_if(asHimself, [](const std::string& post) { return post.starts_with("cData?"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(asHimself, [](const std::string& post) { return post.starts_with("setLevels?"); }),
+              1);
 }
 
 TEST_F(Exchange, ALevelsResultLostOnTheWayLeavesWithTheNextLogin) {

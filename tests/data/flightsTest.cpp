@@ -268,7 +268,7 @@ TEST_F(RequestIds, AChosenNameGoesAgainWithItsIdAfterAKill) {
     EXPECT_EQ(named(again)->second, named(first)->second);
 }
 
-TEST_F(RequestIds, AnotherPlayersFlightsAndQueuedRequestsAreDroppedAtTheLogin) {
+TEST_F(RequestIds, AnotherPlayersFlightsWaitForHisLoginAndHisQueuedRequestsAreDropped) {
     logIn();
     held = {"data", "powerups", "hearts", "achieves"};
     for (const Kind& kind : kinds) {
@@ -276,6 +276,10 @@ TEST_F(RequestIds, AnotherPlayersFlightsAndQueuedRequestsAreDroppedAtTheLogin) {
         kind.exchange(*data);
     }
     settle();
+    std::map<std::string, std::string> first{{"data", data->data().flight()->rid}};  // The id of each one's request.
+    for (const char* exchange : {"powerups", "hearts", "achieves"}) {
+        first[exchange] = data->misc().value(exchange)["flight"]["rid"].text().value_or("");
+    }
     posted();
 
     restart();  // Then the game goes on as another player.
@@ -283,17 +287,29 @@ TEST_F(RequestIds, AnotherPlayersFlightsAndQueuedRequestsAreDroppedAtTheLogin) {
     data->qapi("teamChat", {{"msg", "hi"}}, owner, [&error](const umbo::Reply& reply) { error = reply.error(); });
     data->inc(udata::gold, 5);  // Never in a request: it stays.
     held.clear();
-    replies["connect"] = R"({"uid": 8, "token": "secret", "api": "device", "connected": "device"})";
-    data->start();
-    settle();
-
+    const auto logInAs = [this](const std::string& player) {
+        replies["connect"] = R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device"})";
+        data->start();
+        settle();
+    };
+    logInAs("8");
     const auto posts = sent();
     EXPECT_THAT(posts, Contains(Pair("data?gold=5", Not(IsEmpty()))));
     for (const char* exchange : {"powerups", "hearts", "achieves"}) EXPECT_THAT(posts, Contains(Pair(exchange, "")));
     EXPECT_THAT(posts, Not(Contains(testing::Key(StartsWith("teamChat")))));
     EXPECT_EQ(error, "disconnected");
     for (const char* exchange : {"data", "powerups", "hearts", "achieves"}) {
-        EXPECT_TRUE(system.logged(std::string{"flight:dropped:another player's\t"} + exchange)) << exchange;
+        EXPECT_TRUE(system.logged(std::string{"flight:kept for another player\t"} + exchange)) << exchange;
+        ASSERT_FALSE(first[exchange].empty()) << exchange;
+        EXPECT_THAT(posts, Not(Contains(Pair(testing::_, first[exchange])))) << exchange;
+    }
+
+    data->srv().disconnect();
+    logInAs("7");
+    const auto again = sent();
+    for (const char* exchange : {"data", "powerups", "hearts", "achieves"}) {
+        EXPECT_EQ(std::ranges::count(again, first[exchange], &std::pair<std::string, std::string>::second), 1)
+            << exchange << " goes again as his, with its id";
     }
 }
 

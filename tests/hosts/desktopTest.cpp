@@ -164,6 +164,42 @@ TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
     host.run();
 }
 
+TEST(Desktop, AWriteThatFailsAtTheStartIsToldTooAndKeptByTheNextThatTakes) {
+    openedWindow = true;
+    const VirtualDisplay display;
+    const TemporaryFolder place;
+    const std::string folder = place.path() + "/data";
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("LP_NUM_THREADS", "2", 1);
+    // Gold that a killed game owed, which the start credits; a folder where the player's data goes fails its write.
+    std::filesystem::create_directories(folder + "/udata.orv");
+    std::ofstream{folder + "/ulocal.orv"} << R"({"ledger": {"goods": {"1": {"gold": 40}}, "next": 2}})";
+    DesktopHost host{{.window = {.size = Vec2{225, 400}}, .dataFolder = folder, .language = "en"},
+                     App::engineOptions()};
+    Engine& engine = host.engine();
+    const StandIns standIns{engine};
+    App app{engine, {.server = "http://127.0.0.1:9", .saveLock = &host.saveLock(), .writes = &host.writes()}};
+    Data& data = app.shell().data;
+    EXPECT_EQ(data.get(udata::gold), 140);
+
+    const Scope steps;
+    const auto told = [&] {
+        const auto sights = drive::lookAt(engine);
+        EXPECT_EQ(
+            std::ranges::count_if(sights, [](const drive::Seen& seen) { return seen.matches("Progress not saved"); }),
+            1);
+        std::filesystem::remove(folder + "/udata.orv");
+        data.misc().set(ulocal::player_name, "Mira");
+        data.misc().save();
+    };
+    const auto kept = [&] {
+        const nlohmann::json player = nlohmann::json::parse(std::ifstream{folder + "/udata.orv"});
+        EXPECT_EQ(player["set"].value("gold", 0) + player["inc"].value("gold", 0), 140);
+    };
+    engine.timers.delayProtected(8s, steps, [&] { runSteps(engine, steps, {told, kept}); });
+    host.run();
+}
+
 TEST(Desktop, DecodesDownloadedPicturesAndRefusesDamagedOnes) {
     const std::string file = *DiskFiles{{.resources = findAssetFolder()}}.read(Folder::resources, "res/icon.png");
     EXPECT_TRUE(decodeForeignImage(file).value().bytes == decodeImage(file).value().bytes);

@@ -35,8 +35,12 @@ void Data::watchConnection() {
 
 void Data::onLogin(bool loggedIn) {
     if (loggedIn && srv().session()) {
-        if (const auto player = srv().session()->uid) forgetOtherPlayers(*player);
+        const std::optional<std::string> player = srv().session()->uid;
+        const bool another = player && uid() && *uid() != *player;
+        if (player) keepOtherPlayers(*player);
         local_.set(ulocal::uid.name, srv().session()->record["uid"]);
+        // What waited for this player since the files went on as another.
+        if (another) ledger.settle();
         queueOutbox();
         sync();
     }

@@ -80,7 +80,7 @@ void Data::qapiKept(std::string method, Params params, const Owner& owner, OnRep
 void Data::qapiClaim(std::string method, Params params, const Owner& owner, OnGranted callback) {
     const umbo::Value outbox = local_.value("outbox");
     int key = 1;
-    while (outbox[std::to_string(key)].exists()) ++key;
+    while (outbox[std::to_string(key)].exists() || kept_.contains(std::to_string(key))) ++key;
     params["rid"] = requestId();
     Params kept{{"method", method}, {"params", params}};
     if (const auto player = uid()) kept.emplace("uid", *player);
@@ -115,55 +115,76 @@ void Data::queueKept(const std::string& key, const std::string& method, const Pa
 
 void Data::queueOutbox() {
     for (const auto& [key, request] : umbo::toParams(local_.value("outbox"))) {
+        // Another player's wait for that one's login.
+        const auto owner = umbo::idText(request["uid"]);
+        if (owner && uid() && owner != uid()) continue;
         if (!kept_.contains(key)) {
             queueKept(key, request["method"].text().value_or(""), umbo::toParams(request["params"]), *this, {});
         }
     }
 }
 
-void Data::forgetOtherPlayers(const std::string& player) {
-    for (const Amounts& goods : ledger.forgetOtherPlayers(player)) {
-        log_.warning("ledger:dropped:another player's", umbo::Value{goods}.dump());
+void Data::keepOtherPlayers(const std::string& player) {
+    for (const Amounts& goods : ledger.keepOtherPlayers(player)) {
+        log_.warning("ledger:kept for another player", umbo::Value{goods}.dump());
     }
 
     // A request belongs to the player that the files were logged in as when it was made; one made before any login,
-    // or kept by an older version without its player, to the one that they were logged in as last.
+    // or kept by an older version without its player, to the one that they were logged in as last, whose name it takes
+    // now.
     const std::optional<std::string> last = uid();
+    const auto ownerOf = [&](const std::optional<std::string>& made) { return made ? made : last; };
     const auto another = [&](const std::optional<std::string>& made) {
-        const std::optional<std::string> owner = made ? made : last;
+        const std::optional<std::string> owner = ownerOf(made);
         return owner && *owner != player;
     };
     Params outbox = umbo::toParams(local_.value("outbox"));
-    const auto dropped = std::erase_if(outbox, [&](const auto& entry) {
-        if (!another(umbo::idText(entry.second["uid"]))) return false;
-        log_.warning("outbox:dropped:another player's", entry.second["method"].text().value_or(""));
-        return true;
-    });
-    if (dropped > 0) {
-        local_.set("outbox", outbox);
-        local_.save();
+    bool changed = false;
+    for (auto& [key, request] : outbox) {
+        if (umbo::idText(request["uid"]) || !last) continue;
+        request = umbo::assign(request, {{"uid", *last}});
+        changed = true;
     }
 
-    // The server may have applied them for that player: what they send is his, and never goes as this one's.
-    if (const auto& flight = data_.flight(); flight && another(flight->uid)) {
-        log_.warning("flight:dropped:another player's", "data");
+    // The exchanges in flight for another player wait for him as kept requests: the server may have applied them for
+    // him, and what they send is his, never this one's.
+    const auto keep = [&](const std::string& method, const Flight& flight) {
+        int key = 1;
+        while (outbox.contains(std::to_string(key)) || kept_.contains(std::to_string(key))) ++key;
+        Params request{{"method", method}, {"params", flight.request()}};
+        if (const auto owner = ownerOf(flight.uid)) request.emplace("uid", *owner);
+        outbox[std::to_string(key)] = request;
+        changed = true;
+        log_.warning("flight:kept for another player", method);
+    };
+    const std::optional<Flight> data = data_.flight();
+    if (data && another(data->uid)) keep("data", *data);
+    std::vector<std::pair<std::string, Flight>> others;
+    for (const std::string record : {"powerups", "hearts", "achieves"}) {
+        if (const std::optional<Flight> flight = this->flight(record); flight && another(flight->uid)) {
+            keep(record, *flight);
+            others.emplace_back(record, *flight);
+        }
+    }
+    if (changed) {
+        // In the same save as the flights of the local record go, and before the player's data lets its own go.
+        local_.set("outbox", outbox);
+        for (const auto& [record, flight] : others) {
+            if (record == "powerups") powerups.drop();
+            if (record == "hearts") dropHearts(flight);
+            if (record == "achieves") achieves.drop();
+        }
+        local_.save();
+    }
+    if (data && another(data->uid)) {
         data_.drop();
         data_.save();
     }
-    for (const std::string record : {"powerups", "hearts", "achieves"}) {
-        const std::optional<Flight> flight = this->flight(record);
-        if (!flight || !another(flight->uid)) continue;
-        log_.warning("flight:dropped:another player's", record);
-        if (record == "powerups") powerups.drop();
-        if (record == "hearts") dropHearts(*flight);
-        if (record == "achieves") achieves.drop();
-        local_.save();
-    }
 
-    // Those already queued are answered as if never sent; the entries of kept ones are gone.
+    // Those already queued are answered as if never sent: another player's kept ones wait in the outbox.
     std::deque<Request> unsent;
     std::erase_if(queue_, [&](Request& request) {
-        if (!another(request.uid) && (request.kept.empty() || outbox.contains(request.kept))) return false;
+        if (!another(request.uid)) return false;
         unsent.push_back(std::move(request));
         return true;
     });
@@ -192,7 +213,8 @@ bool Data::land(const std::string& record, const Flight& flight, const Reply& re
 
 bool Data::goesAgain(const Reply& reply) {
     const auto error = reply.error();
-    return error == "disconnected" || error == "failed" || error == "expired";
+    // "switched": it left as a former player, whose next login sends it again.
+    return error == "disconnected" || error == "failed" || error == "expired" || error == "switched";
 }
 
 Params Data::withId(Params params) {
