@@ -237,11 +237,36 @@ TEST_F(RequestIds, NoTwoRequestsGetOneIdThoughTheLocalRecordWasNotSavedSince) {
     data->reward({{"b1", 3}});
     data->start();
     settle();
-    Texts ids;
+    std::set<std::string> ids;
     for (const auto& [post, rid] : sent()) {
-        if (!rid.empty()) ids.push_back(post.substr(0, post.find('?')) + " " + rid.substr(rid.find('.')));
+        if (!rid.empty()) ids.insert(rid);
     }
-    EXPECT_THAT(ids, testing::ElementsAre("data .1", "powerups .2"));
+    EXPECT_EQ(ids.size(), 2U);
+}
+
+TEST_F(RequestIds, NoRequestTakesTheIdOfOneThatLeftWhileTheDiskWasFull) {
+    logIn();
+    data->inc(udata::gold, -10);
+    data->syncData();
+    settle();
+    files.diskFull = true;
+    data->inc(udata::gold, -5);
+    data->syncData();
+    settle();
+    std::set<std::string> before;
+    for (const auto& [post, rid] : sent()) before.insert(rid);
+
+    restart();  // The count of ids never reached the file.
+    files.diskFull = false;
+    clock.shift(1);
+    data->reward({{"b1", 3}});
+    data->start();
+    settle();
+    for (const auto& [post, rid] : sent()) {
+        if (!rid.empty()) {
+            EXPECT_FALSE(before.contains(rid)) << post;
+        }
+    }
 }
 
 TEST_F(RequestIds, AChosenNameGoesAgainWithItsIdAfterAKill) {

@@ -236,7 +236,10 @@ std::string Data::requestId() {
         }
         for (int i = 0; i < 12; ++i, bits /= digits.size()) base += digits[bits % digits.size()];
     }
-    const int next = std::max(counter["next"].integer().value_or(1), 1);
+    // Past the ids of every earlier start too, whose count may never have reached the file while the disk was full:
+    // the server would answer one that came again with the answer to another request.
+    const std::int64_t earliest = static_cast<std::int64_t>(now()) * 1000;
+    const std::int64_t next = std::max(counter["next"].integer64().value_or(1), earliest);
     local_.set("rid", Params{{"base", base}, {"next", next + 1}});
     return base + "." + std::to_string(next);
 }
