@@ -163,6 +163,25 @@ TEST(Ledger, LetsTheGameCreditWhatItOwedUnshown) {
     }
 }
 
+TEST(Ledger, LetsTheGameCreditAClaimThatWaitedForTheNextLogin) {
+    Settled settled;
+    // A tier reached on the server, whose claim the game keeps unanswered until the next login, as after a refusal of
+    // the login: at the kill nothing is under way, and nothing of it has been shown. Its chest holds two boosters.
+    settled.world.call("achieves", {{"token", settled.token()}, {"stats[loc]", 2}});
+    Data& data = settled.world.shell().data;
+    const umbo::Params claim{{"method", "achieves"}, {"params", umbo::Params{{"claim", "loc:1"}, {"rid", "x.1"}}}};
+    data.misc().set("outbox", umbo::Params{{"1", claim}});
+    data.misc().save();
+    const auto boosters = [&settled] {
+        int count = 0;
+        for (const auto& [id, held] : settled.world.shell().data.powerups.values()) count += held;
+        return count;
+    };
+    const int before = boosters();
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(boosters(), before + 2);
+}
+
 TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
     Settled settled;
     Data& data = settled.world.shell().data;

@@ -21,10 +21,11 @@
 //    shown owes one to three;
 //  - gold and each booster: those in memory plus what is owed and has not landed in memory yet (of goods on two cards,
 //    one may have landed and the other not), exactly. At most what the game's own records still owe, where that is
-//    more: a grant that was never shown, such as a claimed chest not yet opened, which may hold anything. Only at least
-//    that when something else may bring more: a flight of goods that the ledger did not see drawn (a reward video, a
-//    team's help, a prize), or a request under way, which may be a purchase. Gold is not checked at all after the
-//    monkey has spent it on the server past the game, until a check-up has found the two agreeing again;
+//    more: a grant that was never shown, such as a claimed chest not yet opened, which may hold anything, as may a
+//    claim that waits unanswered for the next login. Only at least that when something else may bring more: a flight of
+//    goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a request under way, which
+//    may be a purchase. Gold is not checked at all after the monkey has spent it on the server past the game, until a
+//    check-up has found the two agreeing again;
 //  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches, which is all
 //    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
 //    are the server's to take back. No more than that either, but only while they were full: below the limit the
@@ -128,6 +129,13 @@ Amounts changesAskedBy(const HttpRequest& request) {
         if (method == "hearts" && key == "inc") changes[heart] += number;
     }
     return changes;
+}
+
+/// Whether a request that the game keeps until it is answered claims something that the server grants: a prize, an
+/// achievement's tier, a team's help, or the gold for sending help.
+bool claimsGoods(std::string_view method, JsonView params) {
+    const bool claims = params["claim"].exists() || (method == "teamHelp" && params["send"].exists());
+    return method == "cFix" || ((method == "achieves" || method == "teamHelp") && claims);
 }
 
 /// The cards that an opened chest deals have the good's name above it, which nothing else has.
@@ -355,18 +363,26 @@ void Ledger::oweForWins(Due& due) const {
 }
 
 /// A grant whose goods the ledger never saw, such as a prize or an achievement's chest that was claimed and not yet
-/// opened at the kill, is credited by the restarted game all the same.
+/// opened at the kill, is credited by the restarted game all the same. So is one whose claim was kept to go again at
+/// the next login, without an answer yet.
 void Ledger::noteOwedByGame(Due& due) const {
-    for (const auto& [entry, goods] : umbo::toParams(world_.shell().data.misc().value("ledger")["goods"])) {
+    const auto mayHoldAnything = [this, &due] {
+        for (const auto& [good, count] : last_.goods) due.unbounded.insert(good);
+        due.unbounded.insert(heart);
+    };
+    const Storage& local = world_.shell().data.misc();
+    for (const auto& [entry, goods] : umbo::toParams(local.value("ledger")["goods"])) {
         for (const auto& [kind, amount] : readAmounts(goods)) {
             if (kind != "chest") {
                 due.owedByGame[kind] += amount;
                 continue;
             }
             // A chest that was never opened may hold anything.
-            for (const auto& [good, count] : last_.goods) due.unbounded.insert(good);
-            due.unbounded.insert(heart);
+            mayHoldAnything();
         }
+    }
+    for (const auto& [key, request] : umbo::toParams(local.value("outbox"))) {
+        if (claimsGoods(request["method"].text().value_or(""), request["params"])) mayHoldAnything();
     }
 }
 
