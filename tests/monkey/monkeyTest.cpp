@@ -91,10 +91,10 @@ TEST(Ledger, NoticesAWinThatARestartTakesBack) {
 
 /// The game, logged in and at rest, with a ledger that has had a first look.
 struct Settled {
-    World world{{}, 1};
+    World world;
     Ledger ledger{world, true};
 
-    Settled() {
+    explicit Settled(std::uint64_t seed = 1) : world{{}, seed} {
         game().wait(10s);
         look();
     }
@@ -133,6 +133,27 @@ TEST(Ledger, HoldsAChangeUnderWayAtTheKillAgainstTheGame) {
     ASSERT_EQ(settled.world.inFlight().size(), 1);
     EXPECT_THAT(settled.restart(),
                 testing::Optional(testing::HasSubstr(fmt::format("{} gold, not {}", gold - 50, gold))));
+}
+
+TEST(Ledger, LetsTheGameMakeAChangeAnewThatTheNetworkSaidWasRefused) {
+    // The seed whose first spoiled reply is a refusal that the game takes as final.
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 100);
+        Settled settled{seed};
+        Data& data = settled.world.shell().data;
+        const int boosters = data.powerups.get("b1");
+        settled.world.weather = {.garbled = 1};
+        data.powerups.inc({{"b1", 1}});
+        data.powerups.commit();
+        settled.game().frames(2);
+        settled.world.weather = {};
+        if (settled.world.refused().empty() || settled.world.refused().front().second != "busy") continue;
+        // The server has applied it once, and the game, which has saved since, makes it anew after the restart.
+        data.misc().save();
+        EXPECT_EQ(settled.restart(), std::nullopt);
+        EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
+        break;
+    }
 }
 
 TEST(Ledger, OwesWhatHasNotYetLandedOfGoodsShownTwice) {

@@ -44,6 +44,8 @@
 // A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
 // the game like any other, and the complaint names the changes that the server heard without the game hearing back.
+// But a refusal changes nothing, so the game makes a change anew after one: when the network made up the refusal of a
+// change that the server had applied, the change may be there once more.
 //
 // The accounts are one player's. When the game goes on as another player, after a collision, what it showed for the
 // old one is not the new one's: the ledger forgets the wins and goods that it holds open, and until the game is known
@@ -72,6 +74,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <ranges>
@@ -343,6 +346,7 @@ void Ledger::beforeRestart() {
     if (!goldAgrees_) due.unbounded.insert("");
     noteOwedByGame(due);
     due.unanswered = unansweredChanges();
+    due.refused = refusedChanges();
     due_ = due;
 }
 
@@ -397,6 +401,17 @@ std::string Ledger::unansweredChanges() const {
             fmt::format("{}{} {}", told.empty() ? "" : ", ", request.url.substr(request.url.rfind('/') + 1), changes);
     }
     return told;
+}
+
+/// The server applies nothing of a request that it refuses, so a refusal that the network made up for a request that
+/// it had applied is a lie, which the game believes.
+Amounts Ledger::refusedChanges() const {
+    Amounts changes;
+    for (const auto& [request, error] : world_.refused()) {
+        if (Data::goesAgain(umbo::Reply::failure(error))) continue;
+        for (const auto& [kind, change] : changesAskedBy(request)) changes[kind] += change;
+    }
+    return changes;
 }
 
 void Ledger::afterRestart() {
@@ -457,13 +472,15 @@ void Ledger::check(const Due& due) const {
 }
 
 void Ledger::checkHearts(const Due& due, const Balance& now) {
-    if (due.leastHearts && now.hearts < *due.leastHearts) {
-        complain(due, fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
+    const int refused = amountOf(due.refused, heart);
+    if (due.leastHearts && now.hearts < *due.leastHearts + std::min(refused, 0)) {
+        complain(due, fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts + std::min(refused, 0)));
     }
     // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
     const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
-    const int mostHearts = due.written.most.hearts + mostOwed(due, heart) + amountOf(due.mayOwe, heart);
+    const int mostHearts =
+        due.written.most.hearts + mostOwed(due, heart) + amountOf(due.mayOwe, heart) + std::max(refused, 0);
     if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
         complain(due, fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
@@ -478,10 +495,11 @@ int Ledger::mostOwed(const Due& due, const std::string& kind) {
 void Ledger::checkGoods(const Due& due, const Balance& now) {
     for (const auto& [kind, held] : now.goods) {
         if (kind == "gold" && due.unbounded.contains("")) continue;
-        const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind);
+        const int refused = amountOf(due.refused, kind);
+        const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind) + std::min(refused, 0);
         const int most = due.unbounded.contains(kind) ? std::numeric_limits<int>::max()
                                                       : amountOf(due.written.most.goods, kind) + mostOwed(due, kind) +
-                                                            amountOf(due.mayOwe, kind);
+                                                            amountOf(due.mayOwe, kind) + std::max(refused, 0);
         if (held < least) complain(due, fmt::format("{} {}, not {}", held, kind, least));
         if (held > most) complain(due, fmt::format("{} {}, more than {}", held, kind, most));
     }

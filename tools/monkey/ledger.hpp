@@ -95,6 +95,9 @@ private:
         Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
         /// What the game's own records owed of goods drawn or granted, shown or not; also "heart".
         Amounts owedByGame;
+        /// The changes that the server applied while the game was told that it had refused them, which the game then
+        /// makes anew: they may be there once more.
+        Amounts refused;
         /// The exchanges that the server had heard without the game hearing back, for the complaint.
         std::string unanswered;
         std::string shown;  ///< What showed the goods owed.
@@ -118,6 +121,7 @@ private:
     void oweForWins(Due& due) const;
     void noteOwedByGame(Due& due) const;
     std::string unansweredChanges() const;
+    Amounts refusedChanges() const;
     void check(const Due& due) const;
     static void checkHearts(const Due& due, const Balance& now);
     static void checkGoods(const Due& due, const Balance& now);
