@@ -216,6 +216,26 @@ TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
     EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold - 50);
 }
 
+TEST(Ledger, LetsTheGameHoldTheServersCountsOfBeforeTheDiskFilledUntilItAsksAnew) {
+    Settled settled;
+    Data& data = settled.world.shell().data;
+    const int boosters = data.powerups.get("b1");
+    // The first change leaves with its request saved; its answer, and a second change, come while the disk is full.
+    data.powerups.inc({{"b1", 1}});
+    data.powerups.commit();
+    settled.game().files.diskFull = true;
+    settled.game().wait(5s);
+    data.powerups.inc({{"b1", 1}});
+    data.powerups.commit();
+    settled.game().wait(5s);
+    settled.look();
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    // The restarted game sends the first again, and its kept answer leaves out the second, until the next start asks.
+    ASSERT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 1);
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
+}
+
 TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {
     for (const bool gameHears : {false, true}) {
         SCOPED_TRACE(gameHears ? "the game hears of it" : "only the server hears of it");

@@ -40,6 +40,9 @@
 // restarted game may have credited what it had noted as owed: each count may stand anywhere from the least to the most
 // that it had at any look since the last before the disk filled, plus what was owed while the disk was full. Wins and
 // goods that had come to rest in memory before the disk filled, and those shown after it emptied, are held as before.
+// The counts may stand so after later restarts too, until a check-up has found the game agreeing with the server: the
+// answer that the server kept for a request that the restarted game sends again from its files shows the server's
+// counts as they were before what it heard while the disk was full, and the game holds them until it asks anew.
 //
 // A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
@@ -173,6 +176,7 @@ Ledger::Balance Ledger::balance() const {
 
 void Ledger::agreed() {
     goldAgrees_ = true;
+    earlier_.reset();
     if (keeps_ && std::exchange(playerChanged_, false)) last_ = calm_ = balance();
 }
 
@@ -201,6 +205,7 @@ void Ledger::followPlayer() {
     if (!player) return;
     if (player_ && player_ != player) {
         forget();
+        earlier_.reset();
         playerChanged_ = true;
     }
     player_ = player;
@@ -320,8 +325,12 @@ void Ledger::beforeRestart() {
     if (playerChanged_) return;
     Due due{.atKill = last_,
             .written = written_.value_or(Written{.least = last_, .most = last_}),
-            .diskWasFull = written_.has_value(),
+            .diskWasFull = written_.has_value() || earlier_.has_value(),
             .mayOwe = mayOwe_};
+    if (earlier_) {
+        widen(due.written, earlier_->least);
+        widen(due.written, earlier_->most);
+    }
     oweForWins(due);
     for (const auto& [kind, owed] : owed_) {
         // Of goods shown on several cards or reels, some may have landed while the others are still on their way.
@@ -426,6 +435,9 @@ void Ledger::afterRestart() {
         ++checks_;
     }
     last_ = calm_ = balance();
+    // The files lack what the server heard while the disk was full, and the answer that it kept for a request sent
+    // again from them shows its counts of before then: the game holds them until it asks anew.
+    if (due && samePlayer && due->diskWasFull) earlier_ = due->written;
 }
 
 bool Ledger::settle() {

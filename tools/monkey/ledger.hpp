@@ -141,6 +141,9 @@ private:
     std::map<std::string, Owed> owed_;
     /// Since the disk was first full after the restart.
     std::optional<Written> written_;
+    /// Where the counts stood since the disk filled before an earlier restart, until the game is found agreeing with
+    /// the server.
+    std::optional<Written> earlier_;
     Amounts mayOwe_;
     /// The tiles and reels that were counted.
     std::vector<Handle<Group>> seen_;
