@@ -91,10 +91,10 @@ TEST(Ledger, NoticesAWinThatARestartTakesBack) {
 
 /// The game, logged in and at rest, with a ledger that has had a first look.
 struct Settled {
-    World world{{}, 1};
+    World world;
     Ledger ledger{world, true};
 
-    Settled() {
+    explicit Settled(std::uint64_t seed = 1) : world{{}, seed} {
         game().wait(10s);
         look();
     }
@@ -135,6 +135,27 @@ TEST(Ledger, HoldsAChangeUnderWayAtTheKillAgainstTheGame) {
                 testing::Optional(testing::HasSubstr(fmt::format("{} gold, not {}", gold - 50, gold))));
 }
 
+TEST(Ledger, LetsTheGameMakeAChangeAnewThatTheNetworkSaidWasRefused) {
+    // The seed whose first spoiled reply is a refusal that the game takes as final.
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 100);
+        Settled settled{seed};
+        Data& data = settled.world.shell().data;
+        const int boosters = data.powerups.get("b1");
+        settled.world.weather = {.garbled = 1};
+        data.powerups.inc({{"b1", 1}});
+        data.powerups.commit();
+        settled.game().frames(2);
+        settled.world.weather = {};
+        if (settled.world.refused().empty() || settled.world.refused().front().second != "busy") continue;
+        // The server has applied it once, and the game, which has saved since, makes it anew after the restart.
+        data.misc().save();
+        EXPECT_EQ(settled.restart(), std::nullopt);
+        EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
+        break;
+    }
+}
+
 TEST(Ledger, OwesWhatHasNotYetLandedOfGoodsShownTwice) {
     Settled settled;
     Data& data = settled.world.shell().data;
@@ -163,6 +184,25 @@ TEST(Ledger, LetsTheGameCreditWhatItOwedUnshown) {
     }
 }
 
+TEST(Ledger, LetsTheGameCreditAClaimThatWaitedForTheNextLogin) {
+    Settled settled;
+    // A tier reached on the server, whose claim the game keeps unanswered until the next login, as after a refusal of
+    // the login: at the kill nothing is under way, and nothing of it has been shown. Its chest holds two boosters.
+    settled.world.call("achieves", {{"token", settled.token()}, {"stats[loc]", 2}});
+    Data& data = settled.world.shell().data;
+    const umbo::Params claim{{"method", "achieves"}, {"params", umbo::Params{{"claim", "loc:1"}, {"rid", "x.1"}}}};
+    data.misc().set("outbox", umbo::Params{{"1", claim}});
+    data.misc().save();
+    const auto boosters = [&settled] {
+        int count = 0;
+        for (const auto& [id, held] : settled.world.shell().data.powerups.values()) count += held;
+        return count;
+    };
+    const int before = boosters();
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(boosters(), before + 2);
+}
+
 TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
     Settled settled;
     Data& data = settled.world.shell().data;
@@ -174,6 +214,26 @@ TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
     settled.look();
     EXPECT_EQ(settled.restart(), std::nullopt);
     EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold - 50);
+}
+
+TEST(Ledger, LetsTheGameHoldTheServersCountsOfBeforeTheDiskFilledUntilItAsksAnew) {
+    Settled settled;
+    Data& data = settled.world.shell().data;
+    const int boosters = data.powerups.get("b1");
+    // The first change leaves with its request saved; its answer, and a second change, come while the disk is full.
+    data.powerups.inc({{"b1", 1}});
+    data.powerups.commit();
+    settled.game().files.diskFull = true;
+    settled.game().wait(5s);
+    data.powerups.inc({{"b1", 1}});
+    data.powerups.commit();
+    settled.game().wait(5s);
+    settled.look();
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    // The restarted game sends the first again, and its kept answer leaves out the second, until the next start asks.
+    ASSERT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 1);
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
 }
 
 TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {

@@ -21,10 +21,11 @@
 //    shown owes one to three;
 //  - gold and each booster: those in memory plus what is owed and has not landed in memory yet (of goods on two cards,
 //    one may have landed and the other not), exactly. At most what the game's own records still owe, where that is
-//    more: a grant that was never shown, such as a claimed chest not yet opened, which may hold anything. Only at least
-//    that when something else may bring more: a flight of goods that the ledger did not see drawn (a reward video, a
-//    team's help, a prize), or a request under way, which may be a purchase. Gold is not checked at all after the
-//    monkey has spent it on the server past the game, until a check-up has found the two agreeing again;
+//    more: a grant that was never shown, such as a claimed chest not yet opened, which may hold anything, as may a
+//    claim that waits unanswered for the next login. Only at least that when something else may bring more: a flight of
+//    goods that the ledger did not see drawn (a reward video, a team's help, a prize), or a request under way, which
+//    may be a purchase. Gold is not checked at all after the monkey has spent it on the server past the game, until a
+//    check-up has found the two agreeing again;
 //  - the hearts: at least those in memory plus the hearts owed, up to the limit that refilling reaches, which is all
 //    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
 //    are the server's to take back. No more than that either, but only while they were full: below the limit the
@@ -39,10 +40,15 @@
 // restarted game may have credited what it had noted as owed: each count may stand anywhere from the least to the most
 // that it had at any look since the last before the disk filled, plus what was owed while the disk was full. Wins and
 // goods that had come to rest in memory before the disk filled, and those shown after it emptied, are held as before.
+// The counts may stand so after later restarts too, until a check-up has found the game agreeing with the server: the
+// answer that the server kept for a request that the restarted game sends again from its files shows the server's
+// counts as they were before what it heard while the disk was full, and the game holds them until it asks anew.
 //
 // A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
 // the game like any other, and the complaint names the changes that the server heard without the game hearing back.
+// But a refusal changes nothing, so the game makes a change anew after one: when the network made up the refusal of a
+// change that the server had applied, the change may be there once more.
 //
 // The accounts are one player's. When the game goes on as another player, after a collision, what it showed for the
 // old one is not the new one's: the ledger forgets the wins and goods that it holds open, and until the game is known
@@ -71,6 +77,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <ranges>
@@ -130,6 +137,13 @@ Amounts changesAskedBy(const HttpRequest& request) {
     return changes;
 }
 
+/// Whether a request that the game keeps until it is answered claims something that the server grants: a prize, an
+/// achievement's tier, a team's help, or the gold for sending help.
+bool claimsGoods(std::string_view method, JsonView params) {
+    const bool claims = params["claim"].exists() || (method == "teamHelp" && params["send"].exists());
+    return method == "cFix" || ((method == "achieves" || method == "teamHelp") && claims);
+}
+
 /// The cards that an opened chest deals have the good's name above it, which nothing else has.
 bool isRewardCard(const Node& node) {
     const auto* group = dynamic_cast<const Group*>(&node);
@@ -162,6 +176,7 @@ Ledger::Balance Ledger::balance() const {
 
 void Ledger::agreed() {
     goldAgrees_ = true;
+    earlier_.reset();
     if (keeps_ && std::exchange(playerChanged_, false)) last_ = calm_ = balance();
 }
 
@@ -190,6 +205,7 @@ void Ledger::followPlayer() {
     if (!player) return;
     if (player_ && player_ != player) {
         forget();
+        earlier_.reset();
         playerChanged_ = true;
     }
     player_ = player;
@@ -309,8 +325,12 @@ void Ledger::beforeRestart() {
     if (playerChanged_) return;
     Due due{.atKill = last_,
             .written = written_.value_or(Written{.least = last_, .most = last_}),
-            .diskWasFull = written_.has_value(),
+            .diskWasFull = written_.has_value() || earlier_.has_value(),
             .mayOwe = mayOwe_};
+    if (earlier_) {
+        widen(due.written, earlier_->least);
+        widen(due.written, earlier_->most);
+    }
     oweForWins(due);
     for (const auto& [kind, owed] : owed_) {
         // Of goods shown on several cards or reels, some may have landed while the others are still on their way.
@@ -335,6 +355,7 @@ void Ledger::beforeRestart() {
     if (!goldAgrees_) due.unbounded.insert("");
     noteOwedByGame(due);
     due.unanswered = unansweredChanges();
+    due.refused = refusedChanges();
     due_ = due;
 }
 
@@ -355,18 +376,26 @@ void Ledger::oweForWins(Due& due) const {
 }
 
 /// A grant whose goods the ledger never saw, such as a prize or an achievement's chest that was claimed and not yet
-/// opened at the kill, is credited by the restarted game all the same.
+/// opened at the kill, is credited by the restarted game all the same. So is one whose claim was kept to go again at
+/// the next login, without an answer yet.
 void Ledger::noteOwedByGame(Due& due) const {
-    for (const auto& [entry, goods] : umbo::toParams(world_.shell().data.misc().value("ledger")["goods"])) {
+    const auto mayHoldAnything = [this, &due] {
+        for (const auto& [good, count] : last_.goods) due.unbounded.insert(good);
+        due.unbounded.insert(heart);
+    };
+    const Storage& local = world_.shell().data.misc();
+    for (const auto& [entry, goods] : umbo::toParams(local.value("ledger")["goods"])) {
         for (const auto& [kind, amount] : readAmounts(goods)) {
             if (kind != "chest") {
                 due.owedByGame[kind] += amount;
                 continue;
             }
             // A chest that was never opened may hold anything.
-            for (const auto& [good, count] : last_.goods) due.unbounded.insert(good);
-            due.unbounded.insert(heart);
+            mayHoldAnything();
         }
+    }
+    for (const auto& [key, request] : umbo::toParams(local.value("outbox"))) {
+        if (claimsGoods(request["method"].text().value_or(""), request["params"])) mayHoldAnything();
     }
 }
 
@@ -383,6 +412,17 @@ std::string Ledger::unansweredChanges() const {
     return told;
 }
 
+/// The server applies nothing of a request that it refuses, so a refusal that the network made up for a request that
+/// it had applied is a lie, which the game believes.
+Amounts Ledger::refusedChanges() const {
+    Amounts changes;
+    for (const auto& [request, error] : world_.refused()) {
+        if (Data::goesAgain(umbo::Reply::failure(error))) continue;
+        for (const auto& [kind, change] : changesAskedBy(request)) changes[kind] += change;
+    }
+    return changes;
+}
+
 void Ledger::afterRestart() {
     if (!keeps_) return;
     const std::optional<Due> due = std::exchange(due_, std::nullopt);
@@ -395,6 +435,9 @@ void Ledger::afterRestart() {
         ++checks_;
     }
     last_ = calm_ = balance();
+    // The files lack what the server heard while the disk was full, and the answer that it kept for a request sent
+    // again from them shows its counts of before then: the game holds them until it asks anew.
+    if (due && samePlayer && due->diskWasFull) earlier_ = due->written;
 }
 
 bool Ledger::settle() {
@@ -441,13 +484,15 @@ void Ledger::check(const Due& due) const {
 }
 
 void Ledger::checkHearts(const Due& due, const Balance& now) {
-    if (due.leastHearts && now.hearts < *due.leastHearts) {
-        complain(due, fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts));
+    const int refused = amountOf(due.refused, heart);
+    if (due.leastHearts && now.hearts < *due.leastHearts + std::min(refused, 0)) {
+        complain(due, fmt::format("{} hearts, not {}", now.hearts, *due.leastHearts + std::min(refused, 0)));
     }
     // Below the limit, the server refills on a schedule of its own, which the game need not have shown.
     const bool full = due.atKill.hearts >= std::max(due.atKill.heartsMaxMost, now.heartsMaxMost);
     const bool unlimited = due.atKill.heartTime <= 1 || now.heartTime <= 1;
-    const int mostHearts = due.written.most.hearts + mostOwed(due, heart) + amountOf(due.mayOwe, heart);
+    const int mostHearts =
+        due.written.most.hearts + mostOwed(due, heart) + amountOf(due.mayOwe, heart) + std::max(refused, 0);
     if (full && !unlimited && !due.unbounded.contains(heart) && now.hearts > mostHearts) {
         complain(due, fmt::format("{} hearts, more than {}", now.hearts, mostHearts));
     }
@@ -462,10 +507,11 @@ int Ledger::mostOwed(const Due& due, const std::string& kind) {
 void Ledger::checkGoods(const Due& due, const Balance& now) {
     for (const auto& [kind, held] : now.goods) {
         if (kind == "gold" && due.unbounded.contains("")) continue;
-        const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind);
+        const int refused = amountOf(due.refused, kind);
+        const int least = amountOf(due.written.least.goods, kind) + amountOf(due.owed, kind) + std::min(refused, 0);
         const int most = due.unbounded.contains(kind) ? std::numeric_limits<int>::max()
                                                       : amountOf(due.written.most.goods, kind) + mostOwed(due, kind) +
-                                                            amountOf(due.mayOwe, kind);
+                                                            amountOf(due.mayOwe, kind) + std::max(refused, 0);
         if (held < least) complain(due, fmt::format("{} {}, not {}", held, kind, least));
         if (held > most) complain(due, fmt::format("{} {}, more than {}", held, kind, most));
     }

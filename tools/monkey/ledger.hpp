@@ -95,6 +95,9 @@ private:
         Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
         /// What the game's own records owed of goods drawn or granted, shown or not; also "heart".
         Amounts owedByGame;
+        /// The changes that the server applied while the game was told that it had refused them, which the game then
+        /// makes anew: they may be there once more.
+        Amounts refused;
         /// The exchanges that the server had heard without the game hearing back, for the complaint.
         std::string unanswered;
         std::string shown;  ///< What showed the goods owed.
@@ -118,6 +121,7 @@ private:
     void oweForWins(Due& due) const;
     void noteOwedByGame(Due& due) const;
     std::string unansweredChanges() const;
+    Amounts refusedChanges() const;
     void check(const Due& due) const;
     static void checkHearts(const Due& due, const Balance& now);
     static void checkGoods(const Due& due, const Balance& now);
@@ -137,6 +141,9 @@ private:
     std::map<std::string, Owed> owed_;
     /// Since the disk was first full after the restart.
     std::optional<Written> written_;
+    /// Where the counts stood since the disk filled before an earlier restart, until the game is found agreeing with
+    /// the server.
+    std::optional<Written> earlier_;
     Amounts mayOwe_;
     /// The tiles and reels that were counted.
     std::vector<Handle<Group>> seen_;

@@ -47,6 +47,7 @@ void World::restart(const std::function<void(MemoryFiles&)>& meddle) {
     game_.reset();
     inFlight_.clear();
     unanswered_.clear();
+    refused_.clear();
     if (meddle) meddle(device_.files);
     start();
 }
@@ -83,6 +84,11 @@ std::optional<HttpResponse> World::carry(const HttpRequest& request) {
     if (isGarbled) response = garbled(response, request);
     if (isLost) response = ScriptedHttp::failure();
     if (arrives && (isLost || isGarbled)) unanswered_.push_back(request);
+    if (arrives && !isLost && isGarbled) {
+        if (const auto error = umbo::Reply{JsonDocument::parse(response.body).value_or(JsonDocument{})}.error()) {
+            refused_.emplace_back(request, *error);
+        }
+    }
     if (device_.printsLog) fmt::print(stderr, "{} {:.200} -> {:.300}\n", request.url, request.body, response.body);
     if (!dice_.chance(weather.late)) return response;
 

@@ -52,6 +52,8 @@ public:
     const std::map<int, HttpRequest>& inFlight() const { return inFlight_; }
     /// The requests of this run of the game that have reached the server and whose true replies the game never had.
     const std::vector<HttpRequest>& unanswered() const { return unanswered_; }
+    /// Of those, the ones that the game was told the server had refused, by the error that it was told.
+    const std::vector<std::pair<HttpRequest, std::string>>& refused() const { return refused_; }
 
 private:
     void start();
@@ -68,6 +70,7 @@ private:
     int requests_ = 0;
     std::map<int, HttpRequest> inFlight_;
     std::vector<HttpRequest> unanswered_;
+    std::vector<std::pair<HttpRequest, std::string>> refused_;
 };
 
 }  // namespace tilepop::monkey
