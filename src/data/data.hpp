@@ -269,6 +269,9 @@ private:
     /// this one nor credited to him: kept requests, the exchanges in flight with the changes that they send, which
     /// become kept requests of his, and the goods that the ledger owes him. What is queued for him is dropped.
     void keepOtherPlayers(const std::string& player);
+    void keepName(umbo::Params& outbox, const std::string& last);
+    /// A key of the outbox that neither it nor the queue holds.
+    std::string freeKey(const umbo::Params& outbox) const;
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);
 
     void watchConnection();

@@ -128,6 +128,31 @@ TEST_F(Exchange, ANameChosenOfflineOutlivesALoginThatCannotSetIt) {
     EXPECT_THAT(posted(), Contains("setName?name=New")) << "the next login tries again";
 }
 
+TEST_F(Exchange, ANameChosenAsAnotherPlayerWaitsForHimAndTheNewPlayerKeepsHisOwn) {
+    replies["connect"] = R"({"uid": 7, "token": "secret", "connected": "device"})";
+    logIn();
+    held = {"setName"};
+    data->misc().set(ulocal::name, "Ann");
+    data->commitName();
+    settle();
+
+    restart();
+    held.clear();
+    const auto logInAs = [this](const std::string& login) {
+        replies["connect"] = login;
+        data->start();
+        settle();
+    };
+    posted();
+    logInAs(R"({"uid": 8, "token": "secret", "connected": "device", "name": "Bob"})");
+    EXPECT_THAT(posted(), Not(Contains(StartsWith("setName"))));
+    EXPECT_EQ(data->misc().get(ulocal::name), "Bob");
+
+    data->srv().disconnect();
+    logInAs(R"({"uid": 7, "token": "secret", "connected": "device"})");
+    EXPECT_THAT(posted(), Contains("setName?name=Ann"));
+}
+
 TEST_F(Exchange, ALevelsResultThatHadNotLeftBeforeAKillLeavesAfterTheRestartOnce) {
     logIn();
     held = {"cData"};

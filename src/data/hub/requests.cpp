@@ -79,14 +79,13 @@ void Data::qapiKept(std::string method, Params params, const Owner& owner, OnRep
 
 void Data::qapiClaim(std::string method, Params params, const Owner& owner, OnGranted callback) {
     const umbo::Value outbox = local_.value("outbox");
-    int key = 1;
-    while (outbox[std::to_string(key)].exists() || kept_.contains(std::to_string(key))) ++key;
+    const std::string key = freeKey(umbo::toParams(outbox));
     params["rid"] = requestId();
     Params kept{{"method", method}, {"params", params}};
     if (const auto player = uid()) kept.emplace("uid", *player);
-    local_.set("outbox", umbo::assign(outbox, {{std::to_string(key), kept}}));
+    local_.set("outbox", umbo::assign(outbox, {{key, kept}}));
     local_.save();
-    queueKept(std::to_string(key), method, params, owner, std::move(callback));
+    queueKept(key, method, params, owner, std::move(callback));
 }
 
 void Data::queueKept(const std::string& key, const std::string& method, const Params& params, const Owner& owner,
@@ -124,6 +123,26 @@ void Data::queueOutbox() {
     }
 }
 
+std::string Data::freeKey(const Params& outbox) const {
+    int key = 1;
+    while (outbox.contains(std::to_string(key)) || kept_.contains(std::to_string(key))) ++key;
+    return std::to_string(key);
+}
+
+void Data::keepName(Params& outbox, const std::string& last) {
+    // The name in the files is the former player's: chosen by him, it waits for his login as his "setName", and the
+    // new player's own takes its place.
+    const auto session = srv().session();
+    const auto name = local_.find(ulocal::name);
+    if (name && (!session || name != session->name)) {
+        outbox[freeKey(outbox)] = Params{{"method", "setName"}, {"params", nameRequest(*name)}, {"uid", last}};
+        log_.warning("name:kept for another player");
+    }
+    local_.set("name_request", umbo::Value{});
+    local_.set(ulocal::name.name, session ? umbo::Value{session->name} : umbo::Value{});
+    nameSent_.reset();
+}
+
 void Data::keepOtherPlayers(const std::string& player) {
     for (const Amounts& goods : ledger.keepOtherPlayers(player)) {
         log_.warning("ledger:kept for another player", umbo::Value{goods}.dump());
@@ -149,16 +168,17 @@ void Data::keepOtherPlayers(const std::string& player) {
     // The exchanges in flight for another player wait for him as kept requests: the server may have applied them for
     // him, and what they send is his, never this one's.
     const auto keep = [&](const std::string& method, const Flight& flight) {
-        int key = 1;
-        while (outbox.contains(std::to_string(key)) || kept_.contains(std::to_string(key))) ++key;
-        Params request{{"method", method}, {"params", flight.request()}};
-        if (const auto owner = ownerOf(flight.uid)) request.emplace("uid", *owner);
-        outbox[std::to_string(key)] = request;
+        outbox[freeKey(outbox)] =
+            Params{{"method", method}, {"params", flight.request()}, {"uid", ownerOf(flight.uid)}};
         changed = true;
         log_.warning("flight:kept for another player", method);
     };
     const std::optional<Flight> data = data_.flight();
     if (data && another(data->uid)) keep("data", *data);
+    if (last && *last != player) {
+        keepName(outbox, *last);
+        changed = true;
+    }
     std::vector<std::pair<std::string, Flight>> others;
     for (const std::string record : {"powerups", "hearts", "achieves"}) {
         if (const std::optional<Flight> flight = this->flight(record); flight && another(flight->uid)) {
