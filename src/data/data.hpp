@@ -315,6 +315,7 @@ private:
     bool heartsSync_ = false;
     bool started_ = false;
     bool fbFailed_ = false;
+    bool idsBased_ = false;                // Whether this start has drawn its own part of the request ids.
     std::optional<std::string> nameSent_;  // A new name on its way to the server.
 
     std::optional<Friends> friends_;

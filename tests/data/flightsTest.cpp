@@ -244,11 +244,15 @@ TEST_F(RequestIds, NoTwoRequestsGetOneIdThoughTheLocalRecordWasNotSavedSince) {
     EXPECT_EQ(ids.size(), 2U);
 }
 
-TEST_F(RequestIds, NoRequestTakesTheIdOfOneThatLeftWhileTheDiskWasFull) {
+/// The seconds that the clock moves before the disk fills: none, or back as a player may set it.
+class RequestIdsAfterAFullDisk : public RequestIds, public testing::WithParamInterface<EpochSeconds> {};
+
+TEST_P(RequestIdsAfterAFullDisk, NoRequestTakesTheIdOfOneThatLeftWhileTheDiskWasFull) {
     logIn();
     data->inc(udata::gold, -10);
     data->syncData();
     settle();
+    clock.shift(GetParam());
     files.diskFull = true;
     data->inc(udata::gold, -5);
     data->syncData();
@@ -268,6 +272,8 @@ TEST_F(RequestIds, NoRequestTakesTheIdOfOneThatLeftWhileTheDiskWasFull) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ClockMoves, RequestIdsAfterAFullDisk, testing::Values(0, -86'400));
 
 TEST_F(RequestIds, AChosenNameGoesAgainWithItsIdAfterAKill) {
     data->misc().set(ulocal::name, "New");

@@ -8,6 +8,7 @@
 #include "monkey/checkup.hpp"
 #include "monkey/ledger.hpp"
 #include "scenes/team/base.hpp"
+#include "umbo/net.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -150,6 +151,32 @@ TEST(Ledger, LetsTheGameMakeAChangeAnewThatTheNetworkSaidWasRefused) {
         if (settled.world.refused().empty() || settled.world.refused().front().second != "busy") continue;
         // The server has applied it once, and the game, which has saved since, makes it anew after the restart.
         data.misc().save();
+        EXPECT_EQ(settled.restart(), std::nullopt);
+        EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
+        break;
+    }
+}
+
+TEST(Ledger, LetsTheServerApplyAChangeAnewWhoseAnswerItNoLongerKeeps) {
+    // The seed whose change reaches the server and whose answer is lost on every try.
+    for (std::uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 100);
+        Settled settled{seed};
+        Data& data = settled.world.shell().data;
+        const int boosters = data.powerups.get("b1");
+        settled.world.weather = {.lost = 1};
+        data.powerups.inc({{"b1", 1}});
+        data.powerups.commit();
+        settled.game().wait(30s);
+        settled.world.weather = {};
+        if (settled.world.unanswered().empty() || !data.misc().value("powerups")["flight"]["rid"].text()) continue;
+        // The game is away longer than the server keeps the answer, which goes when another is stored (under a new
+        // login, since the old one has expired), and it sends the change again after the restart.
+        settled.world.skip(EpochSeconds{31} * 24 * 3600);
+        const std::string login = settled.game().http.sentTo("/connect").front().body;
+        const std::string key = umbo::net::urldecode(login.substr(login.find("key=") + 4));
+        const umbo::Value session = settled.world.call("connect", {{"api", "device"}, {"key", key}});
+        settled.world.call("data", {{"token", *session["token"].text()}, {"gold", 0}, {"rid", "other"}});
         EXPECT_EQ(settled.restart(), std::nullopt);
         EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
         break;

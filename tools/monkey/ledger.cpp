@@ -48,7 +48,8 @@
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
 // the game like any other, and the complaint names the changes that the server heard without the game hearing back.
 // But a refusal changes nothing, so the game makes a change anew after one: when the network made up the refusal of a
-// change that the server had applied, the change may be there once more.
+// change that the server had applied, the change may be there once more. So may one that the server heard longer ago
+// than it keeps the answers to requests with ids, which applies it anew when the restarted game sends it again.
 //
 // The accounts are one player's. When the game goes on as another player, after a collision, what it showed for the
 // old one is not the new one's: the ledger forgets the wins and goods that it holds open, and until the game is known
@@ -89,6 +90,8 @@ namespace {
 constexpr Millis patience = 180s;
 /// Long enough for the start-up and its first windows.
 constexpr Millis leastSettling = 5s;
+/// How long the server keeps the answer to a request with an id.
+constexpr EpochSeconds answersKeptFor = EpochSeconds{30} * 24 * 3600;
 
 const std::string heart = "heart";
 
@@ -356,6 +359,9 @@ void Ledger::beforeRestart() {
     noteOwedByGame(due);
     due.unanswered = unansweredChanges();
     due.refused = refusedChanges();
+    for (std::size_t i = 0; i < world_.unanswered().size(); ++i) {
+        due.heard.emplace_back(changesAskedBy(world_.unanswered()[i]), world_.heardAt()[i]);
+    }
     due_ = due;
 }
 
@@ -425,12 +431,17 @@ Amounts Ledger::refusedChanges() const {
 
 void Ledger::afterRestart() {
     if (!keeps_) return;
-    const std::optional<Due> due = std::exchange(due_, std::nullopt);
+    std::optional<Due> due = std::exchange(due_, std::nullopt);
     forget();
     if (!settle()) return;
     followPlayer();
     const bool samePlayer = !std::exchange(playerChanged_, false);
     if (due && samePlayer) {
+        // A request that the restarted game sends again after the server has forgotten its answer is applied anew.
+        for (const auto& [changes, heard] : due->heard) {
+            if (heard > world_.serverNow() - answersKeptFor) continue;
+            for (const auto& [kind, change] : changes) due->refused[kind] += change;
+        }
         check(*due);
         ++checks_;
     }

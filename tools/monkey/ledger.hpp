@@ -96,8 +96,11 @@ private:
         /// What the game's own records owed of goods drawn or granted, shown or not; also "heart".
         Amounts owedByGame;
         /// The changes that the server applied while the game was told that it had refused them, which the game then
-        /// makes anew: they may be there once more.
+        /// makes anew: they may be there once more. At the check, also those that it heard too long ago to have kept
+        /// their answers.
         Amounts refused;
+        /// The changes that the server heard without the game hearing back, by when it heard them.
+        std::vector<std::pair<Amounts, EpochSeconds>> heard;
         /// The exchanges that the server had heard without the game hearing back, for the complaint.
         std::string unanswered;
         std::string shown;  ///< What showed the goods owed.

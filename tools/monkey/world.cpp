@@ -47,6 +47,7 @@ void World::restart(const std::function<void(MemoryFiles&)>& meddle) {
     game_.reset();
     inFlight_.clear();
     unanswered_.clear();
+    heardAt_.clear();
     refused_.clear();
     if (meddle) meddle(device_.files);
     start();
@@ -70,7 +71,7 @@ umbo::Value World::call(const std::string& method, const umbo::Params& params) {
 HttpResponse World::fetch(const HttpRequest& request) {
     // A lie may name any address.
     if (!request.url.starts_with(device_.server + "/") && request.url != device_.server) return ScriptedHttp::failure();
-    server_.setNow(game_->clock.now() - clockError_);
+    server_.setNow(serverNow());
     return CurlHttp::fetch(request);
 }
 
@@ -83,7 +84,10 @@ std::optional<HttpResponse> World::carry(const HttpRequest& request) {
     const bool isGarbled = dice_.chance(weather.garbled);
     if (isGarbled) response = garbled(response, request);
     if (isLost) response = ScriptedHttp::failure();
-    if (arrives && (isLost || isGarbled)) unanswered_.push_back(request);
+    if (arrives && (isLost || isGarbled)) {
+        unanswered_.push_back(request);
+        heardAt_.push_back(serverNow());
+    }
     if (arrives && !isLost && isGarbled) {
         if (const auto error = umbo::Reply{JsonDocument::parse(response.body).value_or(JsonDocument{})}.error()) {
             refused_.emplace_back(request, *error);

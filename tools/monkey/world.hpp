@@ -52,6 +52,10 @@ public:
     const std::map<int, HttpRequest>& inFlight() const { return inFlight_; }
     /// The requests of this run of the game that have reached the server and whose true replies the game never had.
     const std::vector<HttpRequest>& unanswered() const { return unanswered_; }
+    /// When the server heard each of those, by its clock.
+    const std::vector<EpochSeconds>& heardAt() const { return heardAt_; }
+    /// The server's clock.
+    EpochSeconds serverNow() const { return game_->clock.now() - clockError_; }
     /// Of those, the ones that the game was told the server had refused, by the error that it was told.
     const std::vector<std::pair<HttpRequest, std::string>>& refused() const { return refused_; }
 
@@ -70,6 +74,7 @@ private:
     int requests_ = 0;
     std::map<int, HttpRequest> inFlight_;
     std::vector<HttpRequest> unanswered_;
+    std::vector<EpochSeconds> heardAt_;
     std::vector<std::pair<HttpRequest, std::string>> refused_;
 };
 

@@ -244,17 +244,21 @@ Params Data::withId(Params params) {
 }
 
 std::string Data::requestId() {
-    // A part of its own for each set of files, so that the count may begin again with new ones: from the device and
-    // the moment the files first needed one. It repeats with the run, as play does.
+    // A part of its own for each start, so that the count may begin again with new files, and so that no start takes
+    // the ids of an earlier one whose count never reached the file while the disk was full, though the clock has been
+    // set back since: from the device, the moment and the count as this start found it. It repeats with the run, as
+    // play does.
     const umbo::Value counter = local_.value("rid");
     std::string base = counter["base"].text().value_or("");
-    if (base.empty()) {
+    if (base.empty() || !idsBased_) {
         constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuvwxyz";
         std::uint64_t bits = 14695981039346656037ULL;  // FNV-1a
-        for (const char c : services_.device.id() + ":" + std::to_string(now())) {
-            bits = (bits ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        }
+        const std::string seed = services_.device.id() + ":" + std::to_string(now()) + ":" + base + ":" +
+                                 std::to_string(counter["next"].integer64().value_or(0));
+        for (const char c : seed) bits = (bits ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        base.clear();
         for (int i = 0; i < 12; ++i, bits /= digits.size()) base += digits[bits % digits.size()];
+        idsBased_ = true;
     }
     // Past the ids of every earlier start too, whose count may never have reached the file while the disk was full:
     // the server would answer one that came again with the answer to another request.
