@@ -260,10 +260,7 @@ std::string Data::requestId() {
         for (int i = 0; i < 12; ++i, bits /= digits.size()) base += digits[bits % digits.size()];
         idsBased_ = true;
     }
-    // Past the ids of every earlier start too, whose count may never have reached the file while the disk was full:
-    // the server would answer one that came again with the answer to another request.
-    const std::int64_t earliest = static_cast<std::int64_t>(now()) * 1000;
-    const std::int64_t next = std::max(counter["next"].integer64().value_or(1), earliest);
+    const std::int64_t next = std::max<std::int64_t>(counter["next"].integer64().value_or(1), 1);
     local_.set("rid", Params{{"base", base}, {"next", next + 1}});
     return base + "." + std::to_string(next);
 }
