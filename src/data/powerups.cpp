@@ -144,8 +144,11 @@ void Powerups::drop() {
     const std::optional<Flight> flight = data_.flight(recordName);
     if (!flight) return;
     data_.misc().set(recordName, umbo::assign(storage(), {{"flight", umbo::Value{}}}));
-    // The counts stay until the server's take their place.
-    apply(readAmounts(storage()["values"]), readAmounts(umbo::Value{flight->params}));
+    // The counts stay until the server's take their place; what the request sent is no longer to be sent.
+    Amounts unsent = delta();
+    for (const auto& [id, change] : readAmounts(umbo::Value{flight->params}))
+        unsent[id] = cappedSum(unsent[id], -change);
+    store(readAmounts(storage()["values"]), unsent);
 }
 
 void Powerups::apply(const Amounts& confirmed, const Amounts& committed) {

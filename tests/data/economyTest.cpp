@@ -52,6 +52,13 @@ TEST_F(Economy, TheServersCountOfBoostersShowsWithWhatWasUsedWhileItWasOut) {
     data->powerups.apply({{"b1", 3}}, {{"b1", 3}});  // The server heard of the three, not of the one used.
     EXPECT_EQ(data->powerups.get("b1"), 2);
     EXPECT_EQ(data->powerups.delta(), (Amounts{{"b1", -1}}));
+
+    // A request dropped with what it sent leaves the count shown as it was.
+    data->powerups.sync();
+    data->powerups.use({{"b1", 1}});
+    data->powerups.drop();
+    EXPECT_EQ(data->powerups.get("b1"), 1);
+    EXPECT_EQ(data->powerups.delta(), (Amounts{{"b1", -1}}));
 }
 
 TEST_F(Economy, LevelsAreNumberedThroughTheEpisodes) {
