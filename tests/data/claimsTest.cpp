@@ -211,11 +211,6 @@ TEST_F(ClaimsTest, AKillAtAnySaveAfterTheAnswerLeavesTheRewardCreditedOnce) {
 }
 
 TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerWaitForHisLogin) {
-    const auto logInAs = [this](const std::string& player) {
-        replies["connect"] = R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device"})";
-        data->start();
-        settle();
-    };
     const auto waits = [this] { return system.logged("ledger:kept for another player"); };
 
     logIn();

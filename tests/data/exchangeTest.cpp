@@ -138,18 +138,13 @@ TEST_F(Exchange, ANameChosenAsAnotherPlayerWaitsForHimAndTheNewPlayerKeepsHisOwn
 
     restart();
     held.clear();
-    const auto logInAs = [this](const std::string& login) {
-        replies["connect"] = login;
-        data->start();
-        settle();
-    };
     posted();
-    logInAs(R"({"uid": 8, "token": "secret", "connected": "device", "name": "Bob"})");
+    logInAs("8", "Bob");
     EXPECT_THAT(posted(), Not(Contains(StartsWith("setName"))));
     EXPECT_EQ(data->misc().get(ulocal::name), "Bob");
 
     data->srv().disconnect();
-    logInAs(R"({"uid": 7, "token": "secret", "connected": "device"})");
+    logInAs("7");
     EXPECT_THAT(posted(), Contains("setName?name=Ann"));
 }
 
@@ -212,11 +207,6 @@ TEST_F(Exchange, AnotherPlayersKeptRequestsWaitForThatPlayersNextLogin) {
 
     restart();  // Queued again at once, for player 7.
     held.clear();
-    const auto logInAs = [this](const std::string& player) {
-        replies["connect"] = R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device"})";
-        data->start();
-        settle();
-    };
     logInAs("8");
     const Texts asAnother = posted();
     EXPECT_THAT(asAnother, Not(Contains(StartsWith("cData"))));

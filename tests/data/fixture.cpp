@@ -78,6 +78,14 @@ void HubTest::logIn() {
     posted();
 }
 
+void HubTest::logInAs(const std::string& player, const std::string& name) {
+    const std::string named = name.empty() ? "" : R"(, "name": ")" + name + R"(")";
+    replies["connect"] =
+        R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device")" + named + "}";
+    data->start();
+    settle();
+}
+
 void HubTest::answer(const std::string& method, std::string reply) {
     settle();
     held.erase(method);

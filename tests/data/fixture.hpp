@@ -52,6 +52,9 @@ public:
     void settle() { wait(1s); }
     /// Logs in, lets the first exchange end and forgets its requests.
     void logIn();
+    /// Starts a login as that player, with that name if any, and lets it settle: after a restart or `disconnect`, a
+    /// switch of player.
+    void logInAs(const std::string& player, const std::string& name = {});
     /// Answers a request that `held` has kept open.
     void answer(const std::string& method, std::string reply);
     /// The posts since the last call, each as "method?body" without the token, and without the request's id unless

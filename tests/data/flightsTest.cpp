@@ -318,11 +318,6 @@ TEST_F(RequestIds, AnotherPlayersFlightsWaitForHisLoginAndHisQueuedRequestsAreDr
     data->qapi("teamChat", {{"msg", "hi"}}, owner, [&error](const umbo::Reply& reply) { error = reply.error(); });
     data->inc(udata::gold, 5);  // Never in a request: it stays.
     held.clear();
-    const auto logInAs = [this](const std::string& player) {
-        replies["connect"] = R"({"uid": )" + player + R"(, "token": "secret", "api": "device", "connected": "device"})";
-        data->start();
-        settle();
-    };
     logInAs("8");
     const auto posts = sent();
     EXPECT_THAT(posts, Contains(Pair("data?gold=5", Not(IsEmpty()))));
@@ -351,9 +346,7 @@ TEST_F(RequestIds, AnAnswerThatComesAfterASwitchOfPlayerChangesNothingOfTheNewOn
     data->syncData();
     settle();
     data->srv().disconnect();  // The game goes on as another player while the exchange is out.
-    replies["connect"] = R"({"uid": 8, "token": "secret", "api": "device", "connected": "device"})";
-    data->start();
-    settle();
+    logInAs("8");
     posted();
 
     replies["data"] = R"({"gold": 300, "level": 9})";

@@ -97,6 +97,31 @@ void runSteps(Engine& engine, const Owner& owner, std::vector<std::function<void
     });
 }
 
+/// The game in a small real window on a data folder, told of its failed writes as the desktop program is.
+struct SavingGame {
+    explicit SavingGame(const std::string& folder)
+        : host{{.window = {.size = Vec2{225, 400}}, .dataFolder = folder, .language = "en"}, App::engineOptions()},
+          standIns{host.engine()},
+          app{host.engine(), {.server = "http://127.0.0.1:9", .saveLock = &host.saveLock(), .writes = &host.writes()}} {
+    }
+
+    DesktopHost host;
+    const StandIns standIns;
+    App app;
+};
+
+/// How often the notice of a failed write shows.
+long unsavedNotices(Engine& engine) {
+    const auto sights = drive::lookAt(engine);
+    return std::ranges::count_if(sights, [](const drive::Seen& seen) { return seen.matches("Progress not saved"); });
+}
+
+/// The gold in the player's data on the disk.
+int goldOnDisk(const std::string& folder) {
+    const nlohmann::json player = nlohmann::json::parse(std::ifstream{folder + "/udata.orv"});
+    return player["set"].value("gold", 0) + player["inc"].value("gold", 0);
+}
+
 TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
     openedWindow = true;
     const VirtualDisplay display;
@@ -104,12 +129,9 @@ TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
     const std::string folder = place.path() + "/data";
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("LP_NUM_THREADS", "2", 1);
-    DesktopHost host{{.window = {.size = Vec2{225, 400}}, .dataFolder = folder, .language = "en"},
-                     App::engineOptions()};
-    Engine& engine = host.engine();
-    const StandIns standIns{engine};
-    App app{engine, {.server = "http://127.0.0.1:9", .saveLock = &host.saveLock(), .writes = &host.writes()}};
-    Data& data = app.shell().data;
+    SavingGame game{folder};
+    Engine& engine = game.host.engine();
+    Data& data = game.app.shell().data;
 
     // A file where the folder was fails every write, even for the superuser.
     const auto breakFolder = [&] {
@@ -119,11 +141,6 @@ TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
     const auto mendFolder = [&] {
         std::filesystem::remove(folder);
         std::filesystem::rename(folder + ".away", folder);
-    };
-    const auto notices = [&] {
-        const auto sights = drive::lookAt(engine);
-        return std::ranges::count_if(sights,
-                                     [](const drive::Seen& seen) { return seen.matches("Progress not saved"); });
     };
     const auto saved = [&](const std::string& record) {
         return nlohmann::json::parse(std::ifstream{folder + "/" + record + ".orv"});
@@ -137,7 +154,7 @@ TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
         data.data().save();
     };
     const auto failAgain = [&] {
-        EXPECT_EQ(notices(), 1);
+        EXPECT_EQ(unsavedNotices(engine), 1);
         data.misc().set(ulocal::player_name, "Mira");
         data.misc().save();
     };
@@ -147,21 +164,20 @@ TEST(Desktop, AFailedWriteIsToldOnceAndTheNextWriteThatTakesKeepsEverything) {
         data.misc().save();
     };
     const auto check = [&] {
-        const nlohmann::json player = saved("udata");
-        EXPECT_EQ(player["set"].value("gold", 0) + player["inc"].value("gold", 0), data.get(udata::gold));
+        EXPECT_EQ(goldOnDisk(folder), data.get(udata::gold));
         EXPECT_EQ(saved("ulocal")["player_name"], "Mira Moss");
         breakFolder();
         data.inc(udata::gold, 1);
         data.data().save();
     };
     const auto toldOnce = [&] {
-        EXPECT_EQ(notices(), 1);
+        EXPECT_EQ(unsavedNotices(engine), 1);
         mendFolder();
     };
     engine.timers.delayProtected(8s, steps, [&] {
         runSteps(engine, steps, {start, failAgain, mendAndSaveOneRecord, check, toldOnce});
     });
-    host.run();
+    game.host.run();
 }
 
 TEST(Desktop, AWriteThatFailsAtTheStartIsToldTooAndKeptByTheNextThatTakes) {
@@ -174,30 +190,21 @@ TEST(Desktop, AWriteThatFailsAtTheStartIsToldTooAndKeptByTheNextThatTakes) {
     // Gold that a killed game owed, which the start credits; a folder where the player's data goes fails its write.
     std::filesystem::create_directories(folder + "/udata.orv");
     std::ofstream{folder + "/ulocal.orv"} << R"({"ledger": {"goods": {"1": {"gold": 40}}, "next": 2}})";
-    DesktopHost host{{.window = {.size = Vec2{225, 400}}, .dataFolder = folder, .language = "en"},
-                     App::engineOptions()};
-    Engine& engine = host.engine();
-    const StandIns standIns{engine};
-    App app{engine, {.server = "http://127.0.0.1:9", .saveLock = &host.saveLock(), .writes = &host.writes()}};
-    Data& data = app.shell().data;
+    SavingGame game{folder};
+    Engine& engine = game.host.engine();
+    Data& data = game.app.shell().data;
     EXPECT_EQ(data.get(udata::gold), 140);
 
     const Scope steps;
     const auto told = [&] {
-        const auto sights = drive::lookAt(engine);
-        EXPECT_EQ(
-            std::ranges::count_if(sights, [](const drive::Seen& seen) { return seen.matches("Progress not saved"); }),
-            1);
+        EXPECT_EQ(unsavedNotices(engine), 1);
         std::filesystem::remove(folder + "/udata.orv");
         data.misc().set(ulocal::player_name, "Mira");
         data.misc().save();
     };
-    const auto kept = [&] {
-        const nlohmann::json player = nlohmann::json::parse(std::ifstream{folder + "/udata.orv"});
-        EXPECT_EQ(player["set"].value("gold", 0) + player["inc"].value("gold", 0), 140);
-    };
+    const auto kept = [&] { EXPECT_EQ(goldOnDisk(folder), 140); };
     engine.timers.delayProtected(8s, steps, [&] { runSteps(engine, steps, {told, kept}); });
-    host.run();
+    game.host.run();
 }
 
 TEST(Desktop, DecodesDownloadedPicturesAndRefusesDamagedOnes) {

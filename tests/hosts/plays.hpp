@@ -69,13 +69,9 @@ void buyPack(Player& run) {
     run.frames(300);
 }
 
-/// An achievement whose tier the server grants as a chest.
+/// The chest that a claim brought: opened, its cards claimed, and the goods landed.
 template <class Player>
-void openAchievementChest(Player& run) {
-    run.choose("icon-achieves.png");
-    run.choose("Open", "claiming");
-    // The award's own button stays in sight until the server has answered, however late that is.
-    while (run.sees("Open")) run.act(oneFrame);
+void openGrantedChest(Player& run) {
     run.choose("Open", "opened");
     run.choose("Claim", "claimed");
     run.frames(300);
@@ -83,16 +79,22 @@ void openAchievementChest(Player& run) {
     run.frames(60);
 }
 
+/// An achievement whose tier the server grants as a chest.
+template <class Player>
+void openAchievementChest(Player& run) {
+    run.choose("icon-achieves.png");
+    run.choose("Open", "claiming");
+    // The award's own button stays in sight until the server has answered, however late that is.
+    while (run.sees("Open")) run.act(oneFrame);
+    openGrantedChest(run);
+}
+
 /// A finished tournament's prize, which the server grants as a chest.
 template <class Player>
 void claimPrize(Player& run) {
     run.choose("events/star.png", "window");
     run.choose("Claim", "claiming");
-    run.choose("Open", "opened");
-    run.choose("Claim", "claimed");
-    run.frames(300);
-    run.now("landed");
-    run.frames(60);
+    openGrantedChest(run);
 }
 
 /// The heart that a team mate sent.
