@@ -171,9 +171,11 @@ public:
 
     /// Sends at once, and holds the queue while it is in flight.
     void api(const std::string& method, const umbo::Params& params, const Owner& owner, umbo::OnReply callback);
-    /// The same with the login's token; without one it answers "disconnected" before it returns.
+    /// The same with the login's token; without one it answers "disconnected" before it returns. One with an id that
+    /// the files may not hold yet waits in the queue until they do.
     void uapi(const std::string& method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
-    /// Queues the request. Queued requests leave one at a time and in order, while there is a login.
+    /// Queues the request. Queued requests leave one at a time and in order, while there is a login; those with an id
+    /// only after the saves that hold them have taken, and meanwhile those without one go ahead.
     void qapi(std::string method, umbo::Params params, const Owner& owner, umbo::OnReply callback);
     void qapi(std::string method, umbo::Params params) { qapi(std::move(method), std::move(params), *this, {}); }
     /// The same, and the request is kept in the local record until it is answered, so that it leaves after the next
@@ -265,6 +267,11 @@ private:
                    OnGranted callback);
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
+    /// Whether the last saves of the records that hold the requests and their ids took, as they must have before a
+    /// request with an id leaves.
+    bool filed() const;
+    /// Sends what waited for the files once a save of the records takes, trying them now and then meanwhile.
+    void awaitFiles();
     /// Keeps what was made for a player other than the one now logged in until that one logs in again, neither sent as
     /// this one nor credited to him: kept requests, the exchanges in flight with the changes that they send, which
     /// become kept requests of his, and the goods that the ledger owes him. What is queued for him is dropped.
@@ -311,6 +318,8 @@ private:
 
     std::deque<Request> queue_;
     std::set<std::string> kept_;  // The keys of the kept requests that are queued.
+    bool awaitingFiles_ = false;
+    bool filesFailed_ = false;  // The records did not take the last try.
     bool dataSync_ = false;
     bool heartsSync_ = false;
     bool started_ = false;

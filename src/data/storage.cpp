@@ -96,7 +96,8 @@ void Storage::save(const std::string& name) const {
     if (name != name_) {
         device_.dataSave(text, fileOf(name));
     } else if (text != onDisk_) {
-        onDisk_ = device_.dataSave(text, fileOf(name)) ? std::optional{std::move(text)} : std::nullopt;
+        writeFailed_ = !device_.dataSave(text, fileOf(name));
+        onDisk_ = writeFailed_ ? std::nullopt : std::optional{std::move(text)};
     }
 }
 

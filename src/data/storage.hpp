@@ -110,6 +110,9 @@ public:
     void save() const { save(name_); }
     /// Whether the file holds what `save` would write.
     bool isSaved() const;
+    /// Whether the last save reached the file: not after a write that failed, until one takes, nor while a hold keeps
+    /// a save back.
+    bool lastSaveTook() const { return !writeFailed_ && !saveWanted_; }
     /// The same with the file of another record.
     void load(const std::string& name);
     void save(const std::string& name) const;
@@ -209,6 +212,7 @@ private:
     std::set<std::string> marks_;
     std::optional<Flight> flight_;
 
+    mutable bool writeFailed_ = false;
     mutable int holds_ = 0;
     mutable bool saveWanted_ = false;
 };

@@ -275,6 +275,63 @@ TEST_P(RequestIdsAfterAFullDisk, NoRequestTakesTheIdOfOneThatLeftWhileTheDiskWas
 
 INSTANTIATE_TEST_SUITE_P(ClockMoves, RequestIdsAfterAFullDisk, testing::Values(0, -86'400));
 
+/// A request with an effect: its method, and how the hub makes it.
+struct Effect {
+    const char* method;
+    std::function<void(Data&)> make;
+};
+
+void PrintTo(const Effect& effect, std::ostream* out) {
+    *out << effect.method;
+}
+
+const Effect effects[] = {
+    {"setLevels",
+     [](Data& data) {
+         data.qapiKept("setLevels", {{"loc", 1}});
+     }},
+    {"data",
+     [](Data& data) {
+         data.inc(udata::gold, -10);
+         data.syncData();
+     }},
+    {"devReset", [](Data& data) { data.resetAchieves(); }},
+    {"teamJoin",
+     [](Data& data) {
+         data.uapi("teamJoin", data.withId({{"team", 5}}), data, {});
+     }},
+};
+
+struct SavedBeforeItLeaves : RequestIds, testing::WithParamInterface<Effect> {
+    long sentOf(const std::vector<std::pair<std::string, std::string>>& posts, const char* method) {
+        return std::ranges::count_if(posts, [method](const auto& post) {
+            return post.first == method || post.first.starts_with(std::string{method} + "?");
+        });
+    }
+};
+
+TEST_P(SavedBeforeItLeaves, OneWhoseSaveFailedWaitsWhileOthersGoAndLeavesOnceASaveTakes) {
+    logIn();
+    files.diskFull = true;
+    GetParam().make(*data);
+    data->qapi("tourList", {{"t", "1"}});
+    wait(5s);
+    auto posts = sent();
+    EXPECT_EQ(sentOf(posts, GetParam().method), 0) << "a kill now would make it anew under another id";
+    EXPECT_EQ(sentOf(posts, "tourList"), 1) << "what changes nothing goes ahead";
+
+    files.diskFull = false;
+    wait(2s);
+    posts = sent();
+    ASSERT_EQ(sentOf(posts, GetParam().method), 1);
+    const auto post =
+        std::ranges::find_if(posts, [](const auto& sent) { return sent.first.starts_with(GetParam().method); });
+    EXPECT_FALSE(post->second.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SavedBeforeItLeaves, testing::ValuesIn(effects),
+                         [](const testing::TestParamInfo<Effect>& info) { return std::string{info.param.method}; });
+
 TEST_F(RequestIds, AChosenNameGoesAgainWithItsIdAfterAKill) {
     data->misc().set(ulocal::name, "New");
     data->misc().save();

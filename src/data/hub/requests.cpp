@@ -2,8 +2,10 @@
 
 #include "data/data.hpp"
 
+#include "engine/engine.hpp"
 #include "umbo/device.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace tilepop {
@@ -45,6 +47,11 @@ void Data::uapi(const std::string& method, Params params, const Owner& owner, On
     if (!session || !session->token) {
         log_.warning("uapi:disconnected", method);
         return call(callback, Reply::disconnected());
+    }
+
+    if (params.contains("rid") && !filed()) {
+        log_.warning("uapi:waits for its save", method);
+        return qapi(method, std::move(params), owner, std::move(callback));
     }
 
     params.emplace("token", *session->token);
@@ -265,11 +272,34 @@ std::string Data::requestId() {
     return base + "." + std::to_string(next);
 }
 
+bool Data::filed() const {
+    return data_.lastSaveTook() && local_.lastSaveTook();
+}
+
+void Data::awaitFiles() {
+    if (std::exchange(awaitingFiles_, true)) return;
+    // A hold's save comes within the step; after a write that failed, the records are written again now and then.
+    services_.engine.timers.delayProtected(filesFailed_ ? 1s : 0ms, *this, [this] {
+        awaitingFiles_ = false;
+        save();
+        filesFailed_ = !filed();
+        if (cnt() == 0) qnext();
+    });
+}
+
 bool Data::qnext() {
     if (!connected() || queue_.empty()) return false;
 
-    const Request request = std::move(queue_.front());
-    queue_.pop_front();
+    // One with an id leaves only once the files hold it with that id, so that whatever the server may have heard, a
+    // restart after a kill sends again as it was, never anew; what could not be written may be lost. Meanwhile those
+    // without an effect go ahead, and the rest keep their order.
+    const auto carriesId = [](const Request& request) { return request.params.contains("rid"); };
+    const bool filed = this->filed();
+    if (!filed && std::ranges::any_of(queue_, carriesId)) awaitFiles();
+    const auto next = filed ? queue_.begin() : std::ranges::find_if_not(queue_, carriesId);
+    if (next == queue_.end()) return false;
+    const Request request = std::move(*next);
+    queue_.erase(next);
     uapi(request.method, request.params, *this, [this, callback = request.callback](const Reply& reply) {
         // The dropped ones are answered too, so that no exchange stays marked as under way.
         // Those queued behind an answer for a former player are the present one's.
