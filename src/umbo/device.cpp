@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tilepop::umbo {
 namespace {
@@ -109,7 +110,7 @@ std::string Device::simulatorId() {
     if (simulatorId_.empty()) {
         simulatorId_ = fmt::format("simulator:{}-{}", engine_.clock.now(), engine_.decor.range(100000, 999999));
     }
-    fileSave(simulatorId_, identityFile);
+    identityUnwritten_ = !fileSave(simulatorId_, identityFile);
     return simulatorId_;
 }
 
@@ -171,7 +172,14 @@ std::optional<std::string> Device::dataLoad(std::string_view name) const {
 }
 
 bool Device::dataSave(std::string_view text, std::string_view name) {
-    if (!bridge_) return fileSave(text, name);
+    if (!bridge_) {
+        const bool took = fileSave(text, name);
+        // Written with the records once they take, or the next start would be another device, and another player.
+        if (took && std::exchange(identityUnwritten_, false)) {
+            identityUnwritten_ = !fileSave(simulatorId_, identityFile);
+        }
+        return took;
+    }
     if (bridge_->call("_storageSave", name, text).flag() == true) return true;
     log_.warning("dataSave:the browser's storage is full or forbidden", name);
     return false;

@@ -71,7 +71,7 @@ public:
     bool fileSave(std::string_view text, std::string_view name, Folder folder = Folder::documents);
     void fileRemove(std::string_view name);
 
-    /// The save files of the player's data.
+    /// The save files of the player's data. The first save that takes also writes an identity whose write failed.
     std::optional<std::string> dataLoad(std::string_view name) const;
     bool dataSave(std::string_view text, std::string_view name);
     /// Names the area of the browser's storage that holds them: after the social application, else after the title.
@@ -101,6 +101,7 @@ private:
     Events listeners_;
     std::optional<std::string> devVersion_;
     std::string simulatorId_;
+    bool identityUnwritten_ = false;  // The write of `simulatorId_` failed.
     bool paused_ = false;
 };
 

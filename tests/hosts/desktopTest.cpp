@@ -207,6 +207,25 @@ TEST(Desktop, AWriteThatFailsAtTheStartIsToldTooAndKeptByTheNextThatTakes) {
     game.host.run();
 }
 
+TEST(Desktop, AnIdentityThatTheFirstStartCouldNotWriteIsWrittenOnceWritesTake) {
+    openedWindow = true;
+    const VirtualDisplay display;
+    const TemporaryFolder place;
+    const std::string folder = place.path() + "/data";
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::ofstream{folder} << "";  // A file where the folder goes fails every write.
+    DesktopHost host{{.window = {.size = Vec2{225, 400}}, .dataFolder = folder, .platform = "android"},
+                     App::engineOptions()};
+    const std::string id = host.engine().system.device().deviceId;
+    ASSERT_FALSE(id.empty());
+
+    std::filesystem::remove(folder);
+    ASSERT_TRUE(host.engine().files.write(Folder::documents, "udata.orv", "{}"));
+    std::string stored;
+    std::ifstream{folder + "/device-id"} >> stored;
+    EXPECT_EQ(stored, id) << "the next start would be another device, and another player";
+}
+
 TEST(Desktop, DecodesDownloadedPicturesAndRefusesDamagedOnes) {
     const std::string file = *DiskFiles{{.resources = findAssetFolder()}}.read(Folder::resources, "res/icon.png");
     EXPECT_TRUE(decodeForeignImage(file).value().bytes == decodeImage(file).value().bytes);

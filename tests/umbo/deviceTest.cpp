@@ -56,6 +56,15 @@ TEST_F(DeviceTest, TheSimulatorKeepsItsIdentityAndNeverLogsIt) {
     EXPECT_NE(Device(engine, log).id(), id);
 }
 
+TEST_F(DeviceTest, AnIdentityThatCouldNotBeWrittenIsWrittenWithTheFirstSaveThatTakes) {
+    files.diskFull = true;
+    const std::string id = device.id();
+    EXPECT_FALSE(device.dataSave("{}", "udata.orv"));
+    files.diskFull = false;
+    EXPECT_TRUE(device.dataSave("{}", "udata.orv"));
+    EXPECT_EQ(Device(engine, log).id(), id) << "the next start is the same device";
+}
+
 TEST_F(DeviceTest, APhoneIsKnownByItsStore) {
     system.info = {.simulator = false, .storeName = "google", .deviceId = "012345678912345", .vendorId = "v"};
     EXPECT_EQ(device.id(), "google:012345678912345");

@@ -54,6 +54,11 @@ DesktopHost::DesktopHost(const DesktopOptions& options, EngineOptions engineOpti
       system_{window_, files_, options.language, options.platform},
       engine_{{clock_, files_, http_, system_, &speaker_}, fittedTo(window_, std::move(engineOptions))} {
     engine_.pictures.foreignDecoder = decodeForeignImage;
+    // The device's id is written with the first of the player's files that takes, should its own write have failed.
+    files_.afterWrite = [this](bool took) {
+        if (writes_) writes_(took);
+        if (took) system_.keepIdentity();
+    };
     if (decodingAhead_.valid()) {
         for (Pictures::Ahead decoded : decodingAhead_.get()) engine_.pictures.ahead(std::move(decoded));
     }

@@ -37,7 +37,7 @@ public:
     /// The save of the data folder. When another game takes it over, this one ends as if its window were closed.
     SaveLock& saveLock() { return lock_; }
     /// Hears whether each write of the player's files took.
-    std::function<void(bool took)>& writes() { return files_.afterWrite; }
+    std::function<void(bool took)>& writes() { return writes_; }
 
     /// Starts the application and returns when it has ended. It is suspended while minimised, and before it ends.
     void run();
@@ -76,6 +76,7 @@ private:
 
     FolderLock lock_;
     DiskFiles files_;
+    std::function<void(bool took)> writes_;
     /// The first frame's pictures, decoded while the window opens.
     std::shared_future<std::vector<Pictures::Ahead>> decodingAhead_;
     DesktopWindow window_;

@@ -11,6 +11,7 @@
 #include <sys/utsname.h>
 
 #include <iostream>
+#include <utility>
 
 namespace tilepop {
 namespace {
@@ -50,7 +51,7 @@ int ask(const NativeAlert& alert, SDL_Window* parent) {
 
 DesktopSystem::DesktopSystem(DesktopWindow& window, Files& files, const std::string& language,
                              const std::string& platform)
-    : window_{window}, device_{deviceSpeaking(language.empty() ? userLocale() : language)} {
+    : window_{window}, files_{files}, device_{deviceSpeaking(language.empty() ? userLocale() : language)} {
     device_.osVersion = kernelRelease();
     if (platform != "simulator") poseAsPhone(device_, platform);
     device_.deviceId = files.read(Folder::documents, deviceIdFile).value_or("");
@@ -59,6 +60,13 @@ DesktopSystem::DesktopSystem(DesktopWindow& window, Files& files, const std::str
     device_.deviceId = fmt::format("{:016x}{:016x}", freshSeed(), freshSeed());
     if (!files.write(Folder::documents, deviceIdFile, device_.deviceId)) {
         print("ERROR: [host]\tthe documents folder cannot be written; progress will not be kept");
+        identityUnwritten_ = true;
+    }
+}
+
+void DesktopSystem::keepIdentity() {
+    if (std::exchange(identityUnwritten_, false)) {
+        identityUnwritten_ = !files_.write(Folder::documents, deviceIdFile, device_.deviceId);
     }
 }
 

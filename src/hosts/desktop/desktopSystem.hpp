@@ -14,6 +14,9 @@ public:
     /// An empty `language` is the user's own. The device's id is made up once and kept among the documents.
     DesktopSystem(DesktopWindow& window, Files& files, const std::string& language, const std::string& platform);
 
+    /// Writes the device's id again if its first write failed: the host calls it after a write that took.
+    void keepIdentity();
+
     bool exitRequested() const { return exitRequested_; }
     /// Shows the alerts that were asked for, and waits for each. The host calls it between frames.
     void runAlerts();
@@ -27,7 +30,9 @@ public:
 
 private:
     DesktopWindow& window_;
+    Files& files_;
     DeviceInfo device_;
+    bool identityUnwritten_ = false;
     std::deque<std::pair<NativeAlert, std::function<void(int)>>> alerts_;
     bool exitRequested_ = false;
 };

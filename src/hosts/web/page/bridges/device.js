@@ -32,6 +32,10 @@ window.umbo_device_js = (() => {
     const saved = withStorage((storage) => storage.setItem(keyOf(name), text)) !== null;
     if (saved) unsaved.delete(keyOf(name));
     else unsaved.set(keyOf(name), text);
+    // An identity that the browser would not store is stored with the first save that it takes, or the next visit
+    // would be another device, and another player.
+    const identity = unsaved.get(keyOf(identityName));
+    if (saved && identity !== undefined) save(identityName, identity);
     return saved;
   }
 
