@@ -230,7 +230,7 @@ TEST(Ledger, LetsTheGameCreditAClaimThatWaitedForTheNextLogin) {
     EXPECT_EQ(boosters(), before + 2);
 }
 
-TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
+TEST(Ledger, LetsWhatWasSpentWhileTheDiskWasFullBeLostSinceTheServerNeverHeardIt) {
     Settled settled;
     Data& data = settled.world.shell().data;
     const int gold = data.get(udata::gold);
@@ -240,10 +240,10 @@ TEST(Ledger, LetsTheServerKeepWhatWasSpentWhileTheDiskWasFull) {
     settled.game().wait(5s);
     settled.look();
     EXPECT_EQ(settled.restart(), std::nullopt);
-    EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold - 50);
+    EXPECT_EQ(settled.world.shell().data.get(udata::gold), gold);
 }
 
-TEST(Ledger, LetsTheGameHoldTheServersCountsOfBeforeTheDiskFilledUntilItAsksAnew) {
+TEST(Ledger, LetsTheGameSendAgainWhatLeftBeforeTheDiskFilledAndLoseWhatCameAfter) {
     Settled settled;
     Data& data = settled.world.shell().data;
     const int boosters = data.powerups.get("b1");
@@ -257,10 +257,21 @@ TEST(Ledger, LetsTheGameHoldTheServersCountsOfBeforeTheDiskFilledUntilItAsksAnew
     settled.game().wait(5s);
     settled.look();
     EXPECT_EQ(settled.restart(), std::nullopt);
-    // The restarted game sends the first again, and its kept answer leaves out the second, until the next start asks.
     ASSERT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 1);
     EXPECT_EQ(settled.restart(), std::nullopt);
-    EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
+    EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 1);
+}
+
+TEST(Ledger, NoticesGoodsCountedTwiceAfterAFullDiskToo) {
+    Settled settled;
+    Data& data = settled.world.shell().data;
+    settled.game().files.diskFull = true;
+    settled.game().engine.stage.add<Reel>(settled.world.shell().ui, 1, "b1", 2);
+    settled.look();
+    data.powerups.inc({{"b1", 2}});  // They land while the disk is full, and the server hears of them twice.
+    settled.look();
+    for (int time = 0; time < 2; ++time) settled.world.call("powerups", {{"token", settled.token()}, {"b1", 2}});
+    EXPECT_THAT(settled.restart().value_or(""), testing::HasSubstr("b1, more than"));
 }
 
 TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {

@@ -35,14 +35,13 @@
 // A game cannot keep what it cannot write, and while the disk is full every write fails. So a promise whose keeping
 // needed a write while the disk was full is not held against the game: a win or goods still owed at a look with the
 // disk full, at any look from the one that showed them to the kill, may be there after the restart or not. And once the
-// disk has been full since the last restart, the files may hold what was in memory at any look with the disk working
-// from the last one before it filled on, the server may hold what the game told it while the disk was full, and the
-// restarted game may have credited what it had noted as owed: each count may stand anywhere from the least to the most
-// that it had at any look since the last before the disk filled, plus what was owed while the disk was full. Wins and
-// goods that had come to rest in memory before the disk filled, and those shown after it emptied, are held as before.
-// The counts may stand so after later restarts too, until a check-up has found the game agreeing with the server: the
-// answer that the server kept for a request that the restarted game sends again from its files shows the server's
-// counts as they were before what it heard while the disk was full, and the game holds them until it asks anew.
+// disk has been full since the last restart, until a look with the disk working finds the files holding what is in
+// memory, the files may hold what was in memory at any look from the last before it filled on, and the restarted game
+// may have credited what it had noted as owed: each count may stand anywhere from the least to the most that it had at
+// those looks, plus what was still owed at the kill of what had been owed while the disk was full. Nothing is counted
+// twice all the same: a request with an effect leaves only once the files hold it, so the server hears nothing that a
+// restart would make anew. Wins and goods that had come to rest in memory before the disk filled, and those shown after
+// it emptied, are held as before.
 //
 // A request whose answer was lost, or still under way at the kill, may have been applied by the server already; the
 // restarted game sends it again, and the server must not apply it twice. A count off by such a change is held against
@@ -179,7 +178,6 @@ Ledger::Balance Ledger::balance() const {
 
 void Ledger::agreed() {
     goldAgrees_ = true;
-    earlier_.reset();
     if (keeps_ && std::exchange(playerChanged_, false)) last_ = calm_ = balance();
 }
 
@@ -208,7 +206,6 @@ void Ledger::followPlayer() {
     if (!player) return;
     if (player_ && player_ != player) {
         forget();
-        earlier_.reset();
         playerChanged_ = true;
     }
     player_ = player;
@@ -220,7 +217,6 @@ void Ledger::forget() {
     owed_.clear();
     seen_.clear();
     written_.reset();
-    mayOwe_.clear();
 }
 
 /// Every write fails while the disk is full, and a step keeps the disk as it is from its deed to the look after it.
@@ -229,7 +225,10 @@ void Ledger::noteWrites(const Balance& now) {
     if (full) {
         if (!written_) written_ = Written{.least = last_, .most = last_};
         for (Win& win : wins_) win.unwritable = true;
-        for (auto& [kind, owed] : owed_) mayOwe_[kind] += owed.amount - std::exchange(owed.unwritable, owed.amount);
+        for (auto& [kind, owed] : owed_) owed.unwritable = owed.amount;
+    } else if (Data& data = world_.shell().data; data.misc().isSaved() && data.data().isSaved()) {
+        // The files have caught up with memory, so a restart starts from here.
+        written_.reset();
     }
     if (written_) widen(*written_, now);
 }
@@ -328,18 +327,15 @@ void Ledger::beforeRestart() {
     if (playerChanged_) return;
     Due due{.atKill = last_,
             .written = written_.value_or(Written{.least = last_, .most = last_}),
-            .diskWasFull = written_.has_value() || earlier_.has_value(),
-            .mayOwe = mayOwe_};
-    if (earlier_) {
-        widen(due.written, earlier_->least);
-        widen(due.written, earlier_->most);
-    }
+            .diskWasFull = written_.has_value()};
     oweForWins(due);
     for (const auto& [kind, owed] : owed_) {
         // Of goods shown on several cards or reels, some may have landed while the others are still on their way.
         const int held = kind == heart ? last_.hearts : amountOf(last_.goods, kind);
         const int outstanding = owed.before + owed.amount - held;
         if (outstanding > owed.unwritable) due.owed[kind] = outstanding - owed.unwritable;
+        // Those that have landed are among the counts in memory: credited again, they would count twice.
+        if (outstanding > 0 && owed.unwritable > 0) due.mayOwe[kind] = std::min(outstanding, owed.unwritable);
         due.shown += fmt::format("{}{} {} on {}", due.shown.empty() ? "" : ", ", owed.amount, kind,
                                  fmt::join(owed.shownOn, " and "));
     }
@@ -446,9 +442,6 @@ void Ledger::afterRestart() {
         ++checks_;
     }
     last_ = calm_ = balance();
-    // The files lack what the server heard while the disk was full, and the answer that it kept for a request sent
-    // again from them shows its counts of before then: the game holds them until it asks anew.
-    if (due && samePlayer && due->diskWasFull) earlier_ = due->written;
 }
 
 bool Ledger::settle() {

@@ -92,7 +92,8 @@ private:
         int mostStars = 0;
         std::optional<int> leastHearts;  ///< Nothing while the device's clock is set wrong.
         Amounts owed;                    ///< Also "heart".
-        Amounts mayOwe;                  ///< What was owed while the disk was full: it may be there or not.
+        /// Of what was owed while the disk was full, what had not landed at the kill: it may be there or not.
+        Amounts mayOwe;
         /// What the game's own records owed of goods drawn or granted, shown or not; also "heart".
         Amounts owedByGame;
         /// The changes that the server applied while the game was told that it had refused them, which the game then
@@ -142,12 +143,8 @@ private:
     Balance calm_;
     std::vector<Win> wins_;
     std::map<std::string, Owed> owed_;
-    /// Since the disk was first full after the restart.
+    /// Since the disk was first full after the restart, until the files are found holding what is in memory.
     std::optional<Written> written_;
-    /// Where the counts stood since the disk filled before an earlier restart, until the game is found agreeing with
-    /// the server.
-    std::optional<Written> earlier_;
-    Amounts mayOwe_;
     /// The tiles and reels that were counted.
     std::vector<Handle<Group>> seen_;
     bool goldAgrees_ = true;
