@@ -58,6 +58,38 @@ TEST(OneGame, ASecondGameAsksAndTakesOverWithWhatTheFirstWon) {
     EXPECT_FALSE(second.sees("Already playing"));
 }
 
+TEST(OneGame, OfTwoGamesThatTakeOverAtOnceOnePlaysAndTheOtherEnds) {
+    const TemporaryFolder folder;
+    auto first = std::make_unique<drive::Game>(drive::GameOptions{.dataFolder = folder.path()});
+    ASSERT_TRUE(first->waitFor("Level 1"));
+    std::array<std::unique_ptr<drive::Game>, 2> takers;
+    for (auto& taker : takers) {
+        taker = std::make_unique<drive::Game>(drive::GameOptions{.dataFolder = folder.path()});
+        ASSERT_TRUE(taker->waitFor("Already playing", 3s));
+        ASSERT_TRUE(taker->click("Play here"));
+    }
+    first->frames();
+    ASSERT_TRUE(first->system.exitRequested);
+    first.reset();
+
+    // A game ends as its window closes, which lets go of the save.
+    const auto playing = [&] {
+        int left = 0;
+        bool plays = false;
+        for (auto& taker : takers) {
+            if (taker && taker->system.exitRequested) taker.reset();
+            if (!taker) continue;
+            taker->frames();
+            ++left;
+            plays = plays || taker->sees("Level 1");
+        }
+        return left == 1 && plays;
+    };
+    int frames = 0;
+    while (!playing()) ASSERT_LT(++frames, 600) << "no game plays, or both do";
+    for (int frame = 0; frame < 60; ++frame) ASSERT_TRUE(playing());
+}
+
 /// The drive program in a process of its own, on a data folder, as the user nobody where this one may write any file.
 class Program {
 public:
