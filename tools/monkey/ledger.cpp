@@ -73,6 +73,7 @@
 #include "engine/display/image.hpp"
 #include "monkey/aim.hpp"
 #include "monkey/checkup.hpp"
+#include "umbo/core.hpp"
 #include "umbo/net.hpp"
 #include "utils/ui/label.hpp"
 
@@ -125,8 +126,7 @@ std::optional<int> numberIn(const Group& group) {
 Amounts changesAskedBy(const HttpRequest& request) {
     const std::string_view method = std::string_view{request.url}.substr(request.url.rfind('/') + 1);
     Amounts changes;
-    for (const auto part : std::views::split(std::string_view{request.body}, '&')) {
-        const std::string_view pair{part.begin(), part.end()};
+    for (const std::string& pair : umbo::Array::split(request.body, "&")) {
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string key = umbo::net::urldecode(pair.substr(0, equals));
