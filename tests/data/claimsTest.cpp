@@ -210,6 +210,23 @@ TEST_F(ClaimsTest, AKillAtAnySaveAfterTheAnswerLeavesTheRewardCreditedOnce) {
     }
 }
 
+TEST_F(ClaimsTest, AHeartThatARepeatedClaimGrantsReachesTheServerAtTheStart) {
+    // The start's own exchange of hearts is out when the repeat's answer lands the heart.
+    replies["hearts"] = R"({"v": 2, "max": 5, "t": 600})";
+    replies["teamHelp"] = R"({"status": "ok", "reward": {"heart": 1}})";
+    logIn();
+    held = {"teamHelp"};
+    Scope page;
+    data->qapiClaim("teamHelp", {{"claim", 8}}, page, [](const umbo::Reply&, Owed) {});
+    settle();
+
+    held.clear();
+    startAgain();
+    EXPECT_THAT(posted(), testing::Contains("hearts?inc=1&max=3"));
+    EXPECT_FALSE(data->hearts().delta);
+    EXPECT_TRUE(nothingKept());
+}
+
 TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerWaitForHisLogin) {
     const auto waits = [this] { return system.logged("ledger:kept for another player"); };
 
