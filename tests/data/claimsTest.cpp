@@ -227,6 +227,34 @@ TEST_F(ClaimsTest, AHeartThatARepeatedClaimGrantsReachesTheServerAtTheStart) {
     EXPECT_TRUE(nothingKept());
 }
 
+TEST_F(ClaimsTest, APriceThatWaitsOnTheServerStaysPaidAcrossARestartUntilTheAnswerDecides) {
+    const struct {
+        const char* reply;
+        int gold;
+    } answers[] = {{R"({"status": "ok"})", 0}, {R"({"status": "joined"})", 100}, {R"({"error": "busy"})", 100}};
+    for (const auto& [reply, gold] : answers) {
+        replies["teamCreate"] = reply;
+        logIn();
+        held = {"teamCreate"};
+        const Payment paid = data->ledger.charge({{"gold", 100}});
+        ASSERT_TRUE(paid) << reply;
+        Scope page;
+        data->qapiPurchase("teamCreate", {{"name", "Owls"}}, paid.owed, page, {});
+        settle();
+
+        held.clear();
+        restart();
+        data->ledger.settle();
+        EXPECT_EQ(data->get(udata::gold), 0) << reply << ": the server may have made it";
+        data->start();
+        settle();
+        EXPECT_EQ(data->get(udata::gold), gold) << reply;
+        EXPECT_TRUE(nothingKept()) << reply;
+        EXPECT_TRUE(umbo::toParams(data->misc().value("ledger")["bought"]).empty()) << reply;
+        forget();
+    }
+}
+
 TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerWaitForHisLogin) {
     const auto waits = [this] { return system.logged("ledger:kept for another player"); };
 

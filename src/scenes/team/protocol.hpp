@@ -59,18 +59,24 @@ public:
 
     /// The player's own team, without its chat.
     void formData(const Owner& owner, Done<TeamView> done) const;
-    /// Updates the team that the values name, or creates one.
-    void store(const TeamValues& values, const Owner& owner, Done<Outcome> done) const;
+    /// Updates the team that the values name, or creates one, which waits in the queue for a login and is kept until
+    /// it is answered, after a restart too: the answer delivers the ledger's purchase `price`, or refunds it.
+    void store(const TeamValues& values, Owed price, const Owner& owner, Done<Outcome> done) const;
     void take(Step step, Id team, const Owner& owner, Done<Outcome> done) const;
     void teamAdmin(Command command, Id team, std::optional<Id> player, const Owner& owner, Done<Outcome> done) const;
 
 private:
-    enum class Route { queued, direct };
+    enum class Route {
+        queued,
+        direct,
+        purchase,  ///< Queued and kept until it is answered, beside the purchase that the answer decides.
+    };
     struct Call {
         Route route;
         std::string method;
         umbo::Params params;
         const char* needs = nullptr;  ///< A field whose absence from a reply is worth a warning.
+        Owed purchase;
     };
 
     template <class Record>
