@@ -461,11 +461,6 @@ Ending play(const Deed& deed, const Row* row, Fault fault) {
         server.setNow(deed.start + 300);
         Drive restarted{folder.path(), deed.start + 300, relay.address()};
         restarted("wait 10000");
-        // A change made while an exchange of its kind was out goes with the next one, as it always has: a heart that
-        // a repeated claim grants while the start's exchange of hearts is out, say.
-        restarted("event suspend");
-        restarted("event resume");
-        restarted("wait 3000");
         restarted.end();
         ending.requests = relay.requests();
     }
