@@ -36,7 +36,8 @@ enum class Top {
 };
 
 /// The team methods of the game server. Those that fill a page wait in the hub's queue for their turn and for a login;
-/// the actions of the card and the form leave at once, and without a login fail before they return.
+/// the actions of the card and the form leave at once, and without a login fail before they return, but for a team's
+/// creation, which waits as its price does.
 class Protocol {
 public:
     explicit Protocol(Shell& shell);
@@ -76,7 +77,7 @@ private:
         std::string method;
         umbo::Params params;
         const char* needs = nullptr;  ///< A field whose absence from a reply is worth a warning.
-        Owed purchase;
+        Owed purchase;                ///< What the answer to a `Route::purchase` decides.
     };
 
     template <class Record>
