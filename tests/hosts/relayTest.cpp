@@ -460,7 +460,7 @@ Ending play(const Deed& deed, const Row* row, Fault fault) {
         }
         server.setNow(deed.start + 300);
         Drive restarted{folder.path(), deed.start + 300, relay.address()};
-        restarted("wait 10000");
+        restarted("wait 13000");
         restarted.end();
         ending.requests = relay.requests();
     }
