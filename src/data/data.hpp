@@ -190,6 +190,13 @@ public:
     /// grants is owed in the ledger in the same save as the request leaves the local record, and the callback gets its
     /// entry to credit; without a caller, after a restart or once the caller is gone, it is credited at once.
     void qapiClaim(std::string method, umbo::Params params, const Owner& owner, OnGranted callback);
+    /// Kept as `qapiKept` keeps it, beside the ledger's `purchase` of goods that the server makes: the purchase stays
+    /// open until the answer, and in the same save as the request leaves the local record it is delivered when the
+    /// answer is "ok", and else refunded. The caller has saved the purchase.
+    void qapiPurchase(std::string method, umbo::Params params, Owed purchase, const Owner& owner,
+                      umbo::OnReply callback);
+    /// Whether a kept request waits for the server's answer to decide the purchase.
+    bool awaits(Owed purchase) const;
     /// Sends the head of the queue; false when nothing left it.
     bool qnext();
     /// A new id for a request that changes what the server holds, sent as its "rid". The server applies a request
@@ -265,6 +272,8 @@ private:
     void queue(std::string method, umbo::Params params, std::string kept, umbo::OnReply callback);
     void queueKept(const std::string& key, const std::string& method, const umbo::Params& params, const Owner& owner,
                    OnGranted callback);
+    /// Delivers or refunds the purchase that waited for the reply to a kept request; true when it refunded it.
+    bool decidePurchase(Owed purchase, const umbo::Reply& reply);
     /// Queues the kept requests that are not queued: those of a killed game, or of a login that failed them.
     void queueOutbox();
     /// Whether the last saves of the records that hold the requests and their ids took, as they must have before a

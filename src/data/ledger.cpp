@@ -393,7 +393,11 @@ void Ledger::take(const PriceMap& price, int factor) {
 
 void Ledger::settlePurchase(const std::string& id) {
     if (!data_.data().marked(priceMark(id))) return dropPurchase(id);
-    if (readAmounts(record()["bought"][id]["goods"]).empty()) return refundPurchase(id);
+    if (readAmounts(record()["bought"][id]["goods"]).empty()) {
+        // The server may have made its goods: the answer to the request kept beside it decides.
+        if (data_.awaits({static_cast<int>(umbo::wholeNumber(id).value_or(0))})) return;
+        return refundPurchase(id);
+    }
     closePurchase(id, true);
 }
 

@@ -71,7 +71,7 @@ public:
     Payment buy(const PriceMap& price, const Amounts& goods);
     /// Takes the price of goods that only a screen can hand over, and later, such as a team that the server makes, and
     /// saves. The purchase stays open in `Payment::owed` until it is `delivered` or refunded, and `settle` refunds one
-    /// that is still open.
+    /// that is still open, unless a kept request waits for the server to decide it (`Data::qapiPurchase`).
     Payment charge(const PriceMap& price);
     void delivered(Owed purchase);
     /// Gives the price back.

@@ -210,6 +210,51 @@ TEST_F(ClaimsTest, AKillAtAnySaveAfterTheAnswerLeavesTheRewardCreditedOnce) {
     }
 }
 
+TEST_F(ClaimsTest, AHeartThatARepeatedClaimGrantsReachesTheServerAtTheStart) {
+    // The start's own exchange of hearts is out when the repeat's answer lands the heart.
+    replies["hearts"] = R"({"v": 2, "max": 5, "t": 600})";
+    replies["teamHelp"] = R"({"status": "ok", "reward": {"heart": 1}})";
+    logIn();
+    held = {"teamHelp"};
+    Scope page;
+    data->qapiClaim("teamHelp", {{"claim", 8}}, page, [](const umbo::Reply&, Owed) {});
+    settle();
+
+    held.clear();
+    startAgain();
+    EXPECT_THAT(posted(), testing::Contains("hearts?inc=1&max=3"));
+    EXPECT_FALSE(data->hearts().delta);
+    EXPECT_TRUE(nothingKept());
+}
+
+TEST_F(ClaimsTest, APriceThatWaitsOnTheServerStaysPaidAcrossARestartUntilTheAnswerDecides) {
+    const struct {
+        const char* reply;
+        int gold;
+    } answers[] = {{R"({"status": "ok"})", 0}, {R"({"status": "joined"})", 100}, {R"({"error": "busy"})", 100}};
+    for (const auto& [reply, gold] : answers) {
+        replies["teamCreate"] = reply;
+        logIn();
+        held = {"teamCreate"};
+        const Payment paid = data->ledger.charge({{"gold", 100}});
+        ASSERT_TRUE(paid) << reply;
+        Scope page;
+        data->qapiPurchase("teamCreate", {{"name", "Owls"}}, paid.owed, page, {});
+        settle();
+
+        held.clear();
+        restart();
+        data->ledger.settle();
+        EXPECT_EQ(data->get(udata::gold), 0) << reply << ": the server may have made it";
+        data->start();
+        settle();
+        EXPECT_EQ(data->get(udata::gold), gold) << reply;
+        EXPECT_TRUE(nothingKept()) << reply;
+        EXPECT_TRUE(umbo::toParams(data->misc().value("ledger")["bought"]).empty()) << reply;
+        forget();
+    }
+}
+
 TEST_F(ClaimsTest, GoodsOwedToAnotherPlayerWaitForHisLogin) {
     const auto waits = [this] { return system.logged("ledger:kept for another player"); };
 

@@ -54,10 +54,12 @@ TEST_F(Hearts, AChangeMadeInFlightSurvivesTheAnswerAndFollows) {
     data->hearts(-2);
     EXPECT_THAT(announced, ElementsAre());
 
-    answer("hearts", R"({"v": 4, "max": 5, "t": 600, "extra": "kept"})");
-    EXPECT_THAT(announced, ElementsAre(2));
+    replies["hearts"] = R"({"v": 2, "max": 5, "t": 600, "extra": "kept"})";
+    answer("hearts", R"({"v": 4, "max": 5, "t": 600})");
+    // The second change follows at once, and the server's answer to it says the same.
+    EXPECT_THAT(announced, ElementsAre(2, 2));
     EXPECT_EQ(data->misc().value("hearts")["extra"].text(), "kept");
-    data->heartSync();
+    EXPECT_FALSE(data->hearts().delta);
     EXPECT_THAT(posted(), ElementsAre("hearts?inc=-1&max=4", "hearts?inc=-2&max=2"));
 }
 

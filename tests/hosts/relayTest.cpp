@@ -91,10 +91,11 @@ public:
 
     std::string address() const { return fmt::format("http://127.0.0.1:{}", port_); }
 
-    /// The next request of the method whose form holds `part` meets `fate`, once its reply is in hand.
-    void aim(std::string method, std::string part, Fate fate) {
+    /// The next request of the method whose form holds `part` meets `fate`, once its reply is in hand; with `every`,
+    /// each such request until the next aim.
+    void aim(std::string method, std::string part, Fate fate, bool every = false) {
         const std::lock_guard lock{mutex_};
-        aim_ = {std::move(method), std::move(part), std::move(fate)};
+        aim_ = {std::move(method), std::move(part), std::move(fate), every};
     }
 
     /// Requests of these methods are answered with a failure of the server's, without reaching it.
@@ -120,6 +121,7 @@ private:
         std::string method;
         std::string part;
         Fate fate;
+        bool every = false;
         bool hit = false;
     };
 
@@ -188,7 +190,8 @@ private:
     Fate fateOf(const std::string& method, const std::string& form) {
         const std::lock_guard lock{mutex_};
         if (!method.empty()) requests_.push_back(method + " " + form);
-        if (aim_.hit || aim_.method.empty() || method != aim_.method || form.find(aim_.part) == std::string::npos) {
+        if ((aim_.hit && !aim_.every) || aim_.method.empty() || method != aim_.method ||
+            form.find(aim_.part) == std::string::npos) {
             return [] { return Verdict::pass; };
         }
         aim_.hit = true;
@@ -250,6 +253,21 @@ void changeName(Plain& player) {
     player.frames(180);
 }
 
+/// A team of one's own, for its price in gold.
+void createTeam(Plain& player) {
+    player.choose("icon-team.png");
+    player.choose("Create");
+    player.choose("1 to 30 characters");
+    player.act("type Owls");
+    player.choose("Create");
+    player.frames(180);
+}
+
+/// A player without a team who has the server's level for one.
+void mayMakeATeam(server::Server& server) {
+    Caller{server.address(), device}("data", "level=25");
+}
+
 /// A player's deed, from a start on prepared files and a prepared server, which makes the requests of the table.
 struct Deed {
     std::string name;
@@ -285,6 +303,7 @@ const std::vector<Deed> deeds{
      {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}},
      [](server::Server& server) { meetAMate(server, device); }},
     {"a name chosen", changeName, {{"ulocal.orv", quietStart}}},
+    {"a team created", createTeam, {{"config.orv", teamsOpen()}, {"ulocal.orv", quietStart}}, mayMakeATeam},
 };
 
 enum class Fault {
@@ -299,6 +318,8 @@ struct Row {
     std::string deed;
     std::string method;
     std::string part;
+    /// A lost reply is lost on each of the client's tries too, which the request's id makes one.
+    bool everyTry = false;
 };
 
 const std::vector<Row> table{
@@ -317,6 +338,7 @@ const std::vector<Row> table{
     {"a heart help sent", "teamHelp", "send="},
     {"a heart help sent", "data", "gold="},
     {"a name chosen", "setName", ""},
+    {"a team created", "teamCreate", "", true},
 };
 
 /// What the game holds after a restart from its files, as they hold it.
@@ -354,6 +376,7 @@ Json gameCounts(const Files& files) {
     // What is still to be sent or credited, which the restart has had time for.
     counts["outbox"] = local("/outbox").size();
     counts["owed"] = local("/ledger/goods").size();
+    counts["bought"] = local("/ledger/bought").size();
     return counts;
 }
 
@@ -404,14 +427,17 @@ Ending play(const Deed& deed, const Row* row, Fault fault) {
             Drive drive{folder.path(), deed.start, relay.address(),
                         fault == Fault::atSave ? killedAtSaveWhile(trigger) : std::vector<std::string>{}};
             if (row) {
-                relay.aim(row->method, row->part, [&drive, fault, &trigger] {
-                    switch (fault) {
-                        case Fault::lost: return Verdict::cut;
-                        case Fault::held: drive.killNow(); return Verdict::hold;
-                        case Fault::atSave: std::ofstream{trigger}.put('\n'); [[fallthrough]];
-                        default: return Verdict::pass;
-                    }
-                });
+                relay.aim(
+                    row->method, row->part,
+                    [&drive, fault, &trigger] {
+                        switch (fault) {
+                            case Fault::lost: return Verdict::cut;
+                            case Fault::held: drive.killNow(); return Verdict::hold;
+                            case Fault::atSave: std::ofstream{trigger}.put('\n'); [[fallthrough]];
+                            default: return Verdict::pass;
+                        }
+                    },
+                    fault == Fault::lost && row->everyTry);
             }
             bool killed = false;
             try {
@@ -434,12 +460,7 @@ Ending play(const Deed& deed, const Row* row, Fault fault) {
         }
         server.setNow(deed.start + 300);
         Drive restarted{folder.path(), deed.start + 300, relay.address()};
-        restarted("wait 10000");
-        // A change made while an exchange of its kind was out goes with the next one, as it always has: a heart that
-        // a repeated claim grants while the start's exchange of hearts is out, say.
-        restarted("event suspend");
-        restarted("event resume");
-        restarted("wait 3000");
+        restarted("wait 13000");
         restarted.end();
         ending.requests = relay.requests();
     }

@@ -123,8 +123,6 @@ struct GoldPurchase {
     std::string press;
     Amounts bought;  ///< Gold and boosters.
     int hearts = 0;
-    /// A team, which the game holds only once the server has made it.
-    bool serverMakes = false;
     std::function<void(MenuVisitor&)> land = [](MenuVisitor& player) { player.wait(3s); };
 };
 
@@ -194,7 +192,6 @@ TEST(EveryWrite, APurchaseWithGoldIsEitherThePriceAndTheGoodsOrNeither) {
              },
          .press = "Create",
          .bought = {{"gold", -100}},
-         .serverMakes = true,
          .land = [](MenuVisitor& player) { player.answer("teamCreate", R"({"status": "ok"})"); }},
     };
     for (const GoldPurchase& purchase : purchases) {
@@ -208,9 +205,9 @@ TEST(EveryWrite, APurchaseWithGoldIsEitherThePriceAndTheGoodsOrNeither) {
         Standing bought = before;
         for (const auto& [kind, amount] : purchase.bought) bought.goods[kind] += amount;
         bought.hearts += purchase.hearts;
-        // The press credits the goods at once; a team's price is only held until the answer.
+        // The press credits the goods at once; a team's price stays paid while its request waits for the answer.
         const Standing pressed = expectAfterEveryWrite(player, [&] { player.click(purchase.press); });
-        EXPECT_EQ(pressed, purchase.serverMakes ? before : bought) << "at the press";
+        EXPECT_EQ(pressed, bought) << "at the press";
         EXPECT_EQ(expectAfterEveryWrite(player, [&] { purchase.land(player); }), bought);
     }
 }

@@ -234,8 +234,8 @@ TEST_F(TeamPages, EachActionCarriesAnIdOfItsOwnAndTheListOfRequestsNone) {
     const Scope owner;
     const auto ignore = [](const std::optional<team::Outcome>&) {};
     protocol.teamChat("hi", owner, ignore);
-    protocol.store({.name = "Owls"}, owner, ignore);
-    protocol.store({.id = 5, .name = "Owls"}, owner, ignore);
+    protocol.store({.name = "Owls"}, {}, owner, ignore);
+    protocol.store({.id = 5, .name = "Owls"}, {}, owner, ignore);
     for (const team::Step step : {team::Step::join, team::Step::leave, team::Step::cancel}) {
         protocol.take(step, 6, owner, ignore);
     }

@@ -71,10 +71,13 @@ void Data::heartSync() {
     qapi("hearts", flight ? flight->request() : umbo::Params{}, *this, [this, flight, again](const umbo::Reply& reply) {
         heartsSync_ = false;
         const bool answered = flight && land("hearts", *flight, reply);
-        if (!reply.error()) takeServerHearts(reply, answered ? sentHearts(*flight) : 0);
+        const int sent = answered ? sentHearts(*flight) : 0;
+        // A change made while it was out, such as the heart of a claim answered ahead of it at a start.
+        const bool meanwhile = !reply.error() && cappedSum(storedHearts().delta.value_or(0), -sent) != 0;
+        if (!reply.error()) takeServerHearts(reply, sent);
         if (!settleHearts(std::nullopt)) heartsUp(storedHearts());
-        // What changed while it was to go again follows at once, as it would have gone with it.
-        if (answered && again && storedHearts().delta) heartSync();
+        // What changed while it was to go again, or while it was out, follows at once, as it would have gone with it.
+        if (((answered && again) || meanwhile) && storedHearts().delta) heartSync();
     });
 }
 

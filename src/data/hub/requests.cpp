@@ -96,6 +96,36 @@ void Data::qapiClaim(std::string method, Params params, const Owner& owner, OnGr
     queueKept(key, method, params, owner, std::move(callback));
 }
 
+void Data::qapiPurchase(std::string method, Params params, Owed purchase, const Owner& owner, OnReply callback) {
+    const umbo::Value outbox = local_.value("outbox");
+    const std::string key = freeKey(umbo::toParams(outbox));
+    params["rid"] = requestId();
+    Params kept{{"method", method}, {"params", params}, {"bought", purchase.id}};
+    if (const auto player = uid()) kept.emplace("uid", *player);
+    local_.set("outbox", umbo::assign(outbox, {{key, kept}}));
+    local_.save();
+    queueKept(key, method, params, owner,
+              [callback = std::move(callback)](const Reply& reply, Owed) { call(callback, reply); });
+}
+
+bool Data::awaits(Owed purchase) const {
+    const Params outbox = umbo::toParams(local_.value("outbox"));
+    return purchase.id != 0 && std::ranges::any_of(outbox, [&purchase](const auto& request) {
+               return request.second["bought"].integer() == purchase.id;
+           });
+}
+
+bool Data::decidePurchase(Owed purchase, const Reply& reply) {
+    if (purchase.id == 0) return false;
+    // Any answer but those that go again is final: made, or refused with nothing made.
+    if (!reply.isError() && reply["status"].text() == "ok") {
+        ledger.delivered(purchase);
+        return false;
+    }
+    ledger.refund(purchase);
+    return true;
+}
+
 void Data::queueKept(const std::string& key, const std::string& method, const Params& params, const Owner& owner,
                      OnGranted callback) {
     kept_.insert(key);
@@ -109,12 +139,16 @@ void Data::queueKept(const std::string& key, const std::string& method, const Pa
               }
               // A kill between the two would lose what the server granted, or bring it twice with the repeat.
               Owed owed;
+              const Owed bought{local_.value("outbox")[key]["bought"].integer().value_or(0)};
+              bool refunded = false;
               {
                   const Storage::Hold hold{local_};
                   local_.set("outbox", umbo::assign(local_.value("outbox"), {{key, umbo::Value{}}}));
                   local_.save();
                   if (const Amounts goods = granted(method, params, reply); !goods.empty()) owed = ledger.owe(goods);
+                  refunded = decidePurchase(bought, reply);
               }
+              if (refunded) commit();
               if (caller.alive() && callback) return callback(reply, owed);
               ledger.payAll(owed);
           });

@@ -182,7 +182,8 @@ void Form::submit() {
     values_.info = info_->value();
     if (values_.id) return send({});
 
-    // Until the server has made the team, the price is only held: a kill refunds it.
+    // Until the server has answered, the price is only held: its answer delivers the team or refunds the price, after
+    // a kill too.
     const Payment paid = shell_.data.ledger.charge(kit_.config().price);
     if (!paid) return showShop(shell_, {});
     send(paid.owed);
@@ -197,16 +198,10 @@ void Form::send(Owed paid) {
         loading_.stop();
         if (stored) call(close_);
     });
-    // The price and the tab are seen to even when the form is gone by then.
-    server_.store(values_, shell_, [&data = shell_.data, kit = kit_, paid, show](const auto& outcome) {
+    // The tab is seen to even when the form is gone by then.
+    server_.store(values_, paid, shell_, [kit = kit_, show](const auto& outcome) {
         const bool stored = outcome && outcome->ok();
-        if (stored) {
-            data.ledger.delivered(paid);
-            kit.tab(Tab::team);
-        } else if (paid.id != 0) {
-            data.ledger.refund(paid);
-            data.commit();
-        }
+        if (stored) kit.tab(Tab::team);
         show(stored);
     });
 }

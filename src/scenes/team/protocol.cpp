@@ -26,6 +26,8 @@ void Protocol::send(const Call& request, const Owner& owner, Done<Record> done) 
     };
     if (request.route == Route::queued) {
         data_.qapi(request.method, request.params, data_, receive);
+    } else if (request.route == Route::purchase) {
+        data_.qapiPurchase(request.method, request.params, request.purchase, data_, receive);
     } else {
         data_.uapi(request.method, request.params, data_, receive);
     }
@@ -89,11 +91,14 @@ void Protocol::formData(const Owner& owner, Done<TeamView> done) const {
     send({Route::direct, "teamData"}, owner, std::move(done));
 }
 
-void Protocol::store(const TeamValues& values, const Owner& owner, Done<Outcome> done) const {
+void Protocol::store(const TeamValues& values, Owed price, const Owner& owner, Done<Outcome> done) const {
     const umbo::Params params{{"id", values.id},          {"name", values.name},     {"info", values.info},
                               {"level", values.level},    {"closed", values.closed}, {"loc", country_},
                               {"picture", values.picture}};
-    send({Route::direct, values.id ? "teamUpdate" : "teamCreate", data_.withId(params)}, owner, std::move(done));
+    if (values.id) return send({Route::direct, "teamUpdate", data_.withId(params)}, owner, std::move(done));
+    // Kept with its id until the server answers, which alone decides whether the price was paid for a team.
+    send({.route = Route::purchase, .method = "teamCreate", .params = params, .purchase = price}, owner,
+         std::move(done));
 }
 
 void Protocol::take(Step step, Id team, const Owner& owner, Done<Outcome> done) const {

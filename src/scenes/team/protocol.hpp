@@ -36,7 +36,8 @@ enum class Top {
 };
 
 /// The team methods of the game server. Those that fill a page wait in the hub's queue for their turn and for a login;
-/// the actions of the card and the form leave at once, and without a login fail before they return.
+/// the actions of the card and the form leave at once, and without a login fail before they return, but for a team's
+/// creation, which waits as its price does.
 class Protocol {
 public:
     explicit Protocol(Shell& shell);
@@ -59,18 +60,24 @@ public:
 
     /// The player's own team, without its chat.
     void formData(const Owner& owner, Done<TeamView> done) const;
-    /// Updates the team that the values name, or creates one.
-    void store(const TeamValues& values, const Owner& owner, Done<Outcome> done) const;
+    /// Updates the team that the values name, or creates one, which waits in the queue for a login and is kept until
+    /// it is answered, after a restart too: the answer delivers the ledger's purchase `price`, or refunds it.
+    void store(const TeamValues& values, Owed price, const Owner& owner, Done<Outcome> done) const;
     void take(Step step, Id team, const Owner& owner, Done<Outcome> done) const;
     void teamAdmin(Command command, Id team, std::optional<Id> player, const Owner& owner, Done<Outcome> done) const;
 
 private:
-    enum class Route { queued, direct };
+    enum class Route {
+        queued,
+        direct,
+        purchase,  ///< Queued and kept until it is answered, beside the purchase that the answer decides.
+    };
     struct Call {
         Route route;
         std::string method;
         umbo::Params params;
         const char* needs = nullptr;  ///< A field whose absence from a reply is worth a warning.
+        Owed purchase;                ///< What the answer to a `Route::purchase` decides.
     };
 
     template <class Record>
