@@ -104,7 +104,7 @@ void Data::qapiPurchase(std::string method, Params params, Owed purchase, const 
 
 bool Data::awaits(Owed purchase) const {
     const Params outbox = umbo::toParams(local_.value("outbox"));
-    return purchase.id != 0 && std::ranges::any_of(outbox, [&purchase](const auto& request) {
+    return purchase.id != 0 && std::any_of(outbox.begin(), outbox.end(), [&purchase](const auto& request) {
                return request.second["bought"].integer() == purchase.id;
            });
 }
