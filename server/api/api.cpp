@@ -10,49 +10,54 @@
 namespace tilepop::server {
 namespace {
 
+/// Whether a method may change what the server holds, and so be sent again with its request id.
+enum class Effect { reads, changes };
+using enum Effect;
+
 struct Method {
     std::string_view name;
     Json (*run)(const Call&);
+    Effect effect;
     bool Options::*enabledBy = nullptr;
 };
 
 constexpr Method table[] = {
-    {"data", methods::data},
-    {"powerups", methods::powerups},
-    {"config", methods::config},
-    {"configs", methods::configs},
-    {"devReset", methods::devReset, &Options::developer},
-    {"status", methods::status},
-    {"hearts", methods::hearts},
-    {"setName", methods::setName},
-    {"getNames", methods::getNames},
-    {"teamNames", methods::teamNames},
-    {"friends", methods::friends},
-    {"incLevelCount", methods::incLevelCount},
-    {"setLevels", methods::setLevels},
-    {"getLevelRate", methods::getLevelRate},
-    {"getFriendsLevels", methods::getFriendsLevels},
-    {"achieves", methods::achieves},
-    {"order", methods::order, &Options::testPurchases},
-    {"offers", methods::offers},
-    {"cPing", methods::cPing},
-    {"cList", methods::cList},
-    {"cFin", methods::cFin},
-    {"cFix", methods::cFix},
-    {"cData", methods::cData},
-    {"tourList", methods::tourList},
-    {"teamData", methods::teamData},
-    {"teamInfo", methods::teamInfo},
-    {"teamSearch", methods::teamSearch},
-    {"teamTop", methods::teamTop},
-    {"teamCreate", methods::teamCreate},
-    {"teamUpdate", methods::teamUpdate},
-    {"teamJoin", methods::teamJoin},
-    {"teamLeave", methods::teamLeave},
-    {"teamCancel", methods::teamCancel},
-    {"teamAdmin", methods::teamAdmin},
-    {"teamHelp", methods::teamHelp},
-    {"teamChat", methods::teamChat},
+    {"data", methods::data, changes},
+    {"powerups", methods::powerups, changes},
+    {"config", methods::config, reads},
+    {"configs", methods::configs, reads},
+    {"devReset", methods::devReset, changes, &Options::developer},
+    {"status", methods::status, reads},
+    {"hearts", methods::hearts, changes},
+    {"setName", methods::setName, changes},
+    {"getNames", methods::getNames, reads},
+    {"teamNames", methods::teamNames, reads},
+    {"friends", methods::friends, changes},
+    {"incLevelCount", methods::incLevelCount, changes},
+    {"setLevels", methods::setLevels, changes},
+    {"getLevelRate", methods::getLevelRate, reads},
+    {"getFriendsLevels", methods::getFriendsLevels, reads},
+    {"achieves", methods::achieves, changes},
+    {"order", methods::order, changes, &Options::testPurchases},
+    {"offers", methods::offers, reads},
+    {"cPing", methods::cPing, reads},
+    {"cList", methods::cList, reads},
+    {"cFin", methods::cFin, reads},
+    {"cFix", methods::cFix, changes},
+    {"cData", methods::cData, changes},
+    {"tourList", methods::tourList, reads},
+    {"teamData", methods::teamData, reads},
+    {"teamInfo", methods::teamInfo, reads},
+    {"teamSearch", methods::teamSearch, reads},
+    {"teamTop", methods::teamTop, reads},
+    {"teamCreate", methods::teamCreate, changes},
+    {"teamUpdate", methods::teamUpdate, changes},
+    {"teamJoin", methods::teamJoin, changes},
+    {"teamLeave", methods::teamLeave, changes},
+    {"teamCancel", methods::teamCancel, changes},
+    {"teamAdmin", methods::teamAdmin, changes},
+    {"teamHelp", methods::teamHelp, changes},
+    {"teamChat", methods::teamChat, changes},
 };
 
 const Method& methodNamed(std::string_view name, const Options& options) {
@@ -66,6 +71,11 @@ const Method& methodNamed(std::string_view name, const Options& options) {
 /// meanwhile.
 constexpr EpochSeconds answersKeptFor = EpochSeconds{30} * 24 * 3600;
 constexpr int answersKept = 1000;
+/// In bytes. The largest answer that the game gets with an id, a team's chat of 50 messages as long as they come, takes
+/// less than 45 KB, and most take less than 1 KB. A player, who costs nothing to make, cannot fill the disk with them,
+/// and the newest twenty of even the largest stay.
+constexpr int largestAnswerKept = 64 * 1024;
+constexpr int answersKeptSize = 1024 * 1024;
 
 /// The id that the game gave a request that it may send again; nothing for a request without one.
 std::optional<std::string> requestIdOf(const Form& form) {
@@ -88,14 +98,28 @@ Json runOnce(const Call& call, const Method& method, const std::string& id) {
     }
 
     Json answer = method.run(call);
+    std::string kept = answer.dump();
+    // A repeat that found no answer would count again, so a call whose answer cannot be kept is not applied at all.
+    if (kept.size() > largestAnswerKept) throw Refusal{};
     call.database.run("INSERT INTO requests VALUES (?, ?, ?, ?, ?)",
-                      {call.player, id, std::string{method.name}, answer.dump(), call.now});
+                      {call.player, id, std::string{method.name}, std::move(kept), call.now});
     call.database.run("DELETE FROM requests WHERE player = ? AND time <= ?", {call.player, call.now - answersKeptFor});
     // Everything from the newest answer beyond the thousand down goes as one range, which is quick to find.
     call.database.run(R"(
         DELETE FROM requests WHERE player = ?1 AND (time, rowid) <= (
             SELECT time, rowid FROM requests WHERE player = ?1 ORDER BY time DESC, rowid DESC LIMIT 1 OFFSET ?2))",
                       {call.player, answersKept});
+    // And so does everything beyond the size, which is seldom reached.
+    if (call.database.number("SELECT sum(length(CAST(answer AS BLOB))) FROM requests WHERE player = ?", {call.player}) >
+        answersKeptSize) {
+        call.database.run(R"(
+            DELETE FROM requests WHERE player = ?1 AND (time, rowid) <= (
+                SELECT time, rowid FROM (
+                    SELECT time, rowid, sum(length(CAST(answer AS BLOB))) OVER (ORDER BY time DESC, rowid DESC) AS size
+                    FROM requests WHERE player = ?1)
+                WHERE size > ?2 ORDER BY time DESC, rowid DESC LIMIT 1))",
+                          {call.player, answersKeptSize});
+    }
     return answer;
 }
 
@@ -136,7 +160,8 @@ Json Api::dispatch(std::string_view method, const Form& form, EpochSeconds now) 
         database_.transact([&] {
             call.player = authenticate(call);
             const Method& named = methodNamed(method, options_);
-            const auto id = requestIdOf(form);
+            // Asking again changes nothing, so such a method keeps no answer.
+            const auto id = named.effect == changes ? requestIdOf(form) : std::nullopt;
             reply = id ? runOnce(call, named, *id) : named.run(call);
         });
     }

@@ -112,6 +112,7 @@ public:
         engine.events.listen<KeyEvent>(*this, [this](const KeyEvent& event) { onKey(event); });
         device_.listen(*this, [this](AppEvent event) { onAppEvent(event); });
         data_.fireAll();
+        if (options.saveLock && !options.saveLock->guards()) warnOfUnguarded();
     }
 
     ~Main() {
@@ -140,6 +141,15 @@ private:
                                    .buttons = {ui_.LOC("menu.ok")}});
             }
             retry();
+        });
+    }
+
+    /// Told as a failed write is, in the game's own manner, once the start has shown its first screen.
+    void warnOfUnguarded() {
+        engine_.timers.delayProtected(0ms, *this, [this] {
+            showAlert(
+                shell_,
+                {.title = ui_.LOC("unlocked.cap"), .text = ui_.LOC("unlocked.text"), .buttons = {ui_.LOC("menu.ok")}});
         });
     }
 

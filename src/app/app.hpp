@@ -20,13 +20,16 @@ public:
     /// Has the game that holds the save save it and end, and calls `taken` from the host's loop once this one holds
     /// it, never from within `takeOver`.
     virtual void takeOver(std::function<void()> taken) = 0;
+    /// False where no lock could be had, so that another game may write over this one's progress.
+    virtual bool guards() const = 0;
 };
 
 struct AppOptions {
     /// The ping address; the API is that address plus "/tilepop/". Empty for the packaged one.
     std::string server;
     bool developer = false;
-    /// Without one the game reads its save at once, as where no other game can share it.
+    /// Without one the game reads its save at once, as where no other game can share it. Where it cannot lock, the
+    /// game warns of it once.
     SaveLock* saveLock = nullptr;
     /// Where the host reports whether each write of the player's files took. The game hears it while it lives: it
     /// warns of the first failure, and saves every record again after the next write that takes.

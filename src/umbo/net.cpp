@@ -27,6 +27,17 @@ std::string scalarText(JsonView value) {
     return whole && static_cast<double>(*whole) == value.number() ? std::to_string(*whole) : value.dump();
 }
 
+/// A key is encoded too, so that one with "&", "=" or brackets in it stays one field of its own. The characters that
+/// no decoder changes stay as they are, so the keys of letters, digits and "-_.~" go as they always have.
+std::string encodedKey(std::string_view key) {
+    std::string result;
+    for (const char c : key) {
+        const bool isPlain = isLetterOrDigit(c) || c == '-' || c == '_' || c == '.' || c == '~';
+        result += isPlain ? std::string(1, c) : urlencode(std::string_view{&c, 1});
+    }
+    return result;
+}
+
 }  // namespace
 
 std::string urlencode(std::string_view text) {
@@ -62,7 +73,8 @@ std::string uvt(JsonView value, const std::string& prefix) {
     std::vector<std::string> parts;
     const auto add = [&](std::string_view key, JsonView entry) {
         if (!entry.exists()) return;
-        parts.push_back(uvt(entry, prefix.empty() ? std::string{key} : fmt::format("{}[{}]", prefix, key)));
+        const std::string encoded = encodedKey(key);
+        parts.push_back(uvt(entry, prefix.empty() ? encoded : fmt::format("{}[{}]", prefix, encoded)));
     };
     for (const JsonView::Member& member : value.members()) add(member.key, member.value);
     int position = 0;

@@ -9,10 +9,11 @@ namespace tilepop::umbo::net {
 std::string urlencode(std::string_view text);
 std::string urldecode(std::string_view text);
 
-/// "key=value", of which only the value is encoded.
+/// "key=value", of which only the value is encoded: the key goes as it is given.
 std::string uv(std::string_view key, std::string_view value);
 
-/// A nested query string: maps give a[b][c], lists a[1] and a[2], and an empty one its key alone with "=".
+/// A nested query string: maps give a[b][c], lists a[1] and a[2], and an empty one its key alone with "=". Each key is
+/// encoded, its brackets are not.
 std::string uvt(JsonView value, const std::string& prefix = {});
 
 }  // namespace tilepop::umbo::net

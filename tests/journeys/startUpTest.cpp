@@ -1,4 +1,5 @@
 #include "app/app.hpp"
+#include "core/windows/alert.hpp"
 #include "menuVisitor.hpp"
 #include "umbo/ads/main.hpp"
 
@@ -80,6 +81,29 @@ TEST(StartUp, TheServersFontFixTakesEffectAndItsDocumentsHoldFromTheNextStart) {
     const auto again = player.restarted();
     EXPECT_TRUE(again->sees("Stage 1"));
     EXPECT_FLOAT_EQ(again->shell.ui.fonts[FONT::coiny].offset, 0.25f);
+}
+
+TEST(StartUp, AFontFixThatWouldTakeTextsOffTheirButtonsChangesNothing) {
+    MenuVisitor player{{.online = true}};
+    const float regular = player.shell.ui.fonts[FONT::pRegular].offset;
+    const Json fontfix{{"pBold", {{"simulator", 1e300}}},
+                       {"pRegular", {{"simulator", -1e9}}},
+                       {"coiny", {{"simulator", 1e9}}},
+                       {"bernier", {{"simulator", 0.5}}}};
+    player.replies["configs"] = Json{{"fontfix", {{"v", 2}, {"data", fontfix}}}}.dump();
+    player.data.sync();
+    player.wait(1s);
+    EXPECT_FLOAT_EQ(player.shell.ui.fonts[FONT::pRegular].offset, regular);
+    EXPECT_FLOAT_EQ(player.shell.ui.fonts[FONT::bernier].offset, 0.5f);
+
+    // Windows whose only way out is a button with a caption: one whose texts lie apart from it, and one that centres
+    // its texts and buttons as a block.
+    player.tap({375, 80});
+    player.choose("menu.close");
+    EXPECT_FALSE(player.reads("menu.chest"));
+    showAlert(player.shell, {.title = "Blocked", .text = "For a while", .buttons = {"Fine"}});
+    player.pick("Fine");
+    EXPECT_FALSE(player.sees("Fine"));
 }
 
 TEST(StartUp, AResumeLogsInAgainAndCallsTheHomePage) {

@@ -263,6 +263,20 @@ TEST(Ledger, LetsTheGameHoldTheServersCountsOfBeforeTheDiskFilledUntilItAsksAnew
     EXPECT_EQ(settled.world.shell().data.powerups.get("b1"), boosters + 2);
 }
 
+TEST(Ledger, LetsTheGameTakeBackHeartsAboveTheLimit) {
+    Settled settled;
+    const int limit = settled.world.shell().data.hearts().max;
+    ASSERT_EQ(settled.world.shell().data.hearts().v, limit);
+    // A heart given back while they are full and an exchange of them is still out, as a win's while unlimited hearts
+    // have brought back the one that it spent: the game is killed before its next read takes the heart back.
+    settled.world.weather = {.lost = 1};
+    for (int heart = 0; heart < 2; ++heart) settled.world.shell().data.reward({{"heart", 1}});
+    settled.look();
+    ASSERT_EQ(settled.world.shell().data.misc().value("hearts")["v"].integer(), limit + 1);
+    EXPECT_EQ(settled.restart(), std::nullopt);
+    EXPECT_EQ(settled.world.shell().data.hearts().v, limit);
+}
+
 TEST(Ledger, FollowsThePlayerThatTheGameGoesOnAs) {
     for (const bool gameHears : {false, true}) {
         SCOPED_TRACE(gameHears ? "the game hears of it" : "only the server hears of it");

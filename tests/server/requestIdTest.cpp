@@ -146,6 +146,67 @@ TEST_F(RequestIds, APlayersAnswersAreKeptForThirtyDaysAndTheNewestThousand) {
     EXPECT_FALSE(isApplied(bob, "bob")) << "the others' are not counted";
 }
 
+TEST_F(RequestIds, AMethodWithoutAnEffectKeepsNoAnswer) {
+    const Caller ann = player("ann", 10);
+    ASSERT_EQ(ann.outcome("teamCreate", "name=Poppers&level=1&picture=1"), "ok");
+    const std::pair<const char*, std::string> calls[] = {
+        {"config", "id=config"},
+        {"configs", "config=0"},
+        {"status", ""},
+        {"getNames", "list=" + ann.uid},
+        {"teamNames", "list=1"},
+        {"getLevelRate", "loc=1&level=1&score=5"},
+        {"getFriendsLevels", "loc=1&level=1"},
+        {"offers", ""},
+        {"cPing", ""},
+        {"cList", "t=star"},
+        {"cFin", "t=star"},
+        {"tourList", ""},
+        {"teamData", "chat=1"},
+        {"teamInfo", "id=1"},
+        {"teamSearch", "name=pop"},
+        {"teamTop", ""},
+    };
+    for (const auto& [method, form] : calls) {
+        SCOPED_TRACE(method);
+        const std::string id = std::string{"&rid="} + method;
+        const Json answer = ann(method, form + id);
+        ASSERT_FALSE(answer.contains("error")) << answer;
+        EXPECT_FALSE(ann(method, form + "&rid=%2F").contains("error")) << "a malformed id is not looked at";
+        EXPECT_TRUE(isApplied(ann, method)) << "the id is still free";
+    }
+}
+
+TEST_F(RequestIds, APlayersAnswersAreBoundedBySize) {
+    const Caller ann = player("ann", 10);
+    ASSERT_EQ(ann.outcome("teamCreate", "name=Poppers&level=1&picture=1"), "ok");
+    // Each answer holds the last 50 of them.
+    const std::string message = "msg=" + std::string(140, 'm');
+    for (int i = 0; i < 50; ++i) ann("teamChat", message);
+    for (int i = 0; i < 150; ++i) ASSERT_EQ(ann.outcome("teamChat", fmt::format("{}&rid=chat{}", message, i)), "ok");
+    EXPECT_EQ(ann.outcome("data", "gold=1&rid=chat149"), "invalid") << "the newest is kept";
+    EXPECT_TRUE(isApplied(ann, "chat0"));
+
+    Json kept;
+    whileStopped([&](Database& database) {
+        kept = database.row(
+            "SELECT count(*) AS count, sum(length(answer)) AS size, max(length(answer)) AS largest "
+            "FROM requests WHERE player = ?",
+            {std::stoll(ann.uid)});
+    });
+    EXPECT_LE(kept["size"], 1024 * 1024);
+    EXPECT_GT(kept["size"].get<int>(), 1024 * 1024 - kept["largest"].get<int>()) << "no more go than must";
+    EXPECT_LT(kept["count"], 150);
+
+    // One that is too large to keep is applied only without an id, for its repeat would count again.
+    std::string achievements;
+    for (int i = 0; i < 1000; ++i) achievements += fmt::format(R"({}"a{}": {{"v": [10]}})", i ? ", " : "", i);
+    writeDocument("achieves", "{" + achievements + "}");
+    EXPECT_EQ(ann.outcome("achieves", "stats[a1]=1&rid=large"), "invalid");
+    EXPECT_EQ(ann("achieves", "stats[a1]=1")["a1"]["next"]["v"], Json::parse("[1, 10]"));
+    EXPECT_TRUE(isApplied(ann, "large"));
+}
+
 TEST_F(RequestIds, NeitherARefusalNorAFailedWriteKeepsAnythingOfTheRequest) {
     const Caller ann = player("ann", 10);
     ann("teamCreate", "name=Poppers&level=1&picture=1");

@@ -48,6 +48,8 @@ TEST(Net, NestsMapsAndListsInBrackets) {
                         {"null", Value{}}};
     EXPECT_EQ(net::uvt(Value{params}), "a[b][c]=x+y&empty=&list[1]=true&list[2]=2&list[3]=%2D0%2E5");
     EXPECT_EQ(net::uvt(Value{Params{}}), "");
+    EXPECT_EQ(net::uvt(Value{Params{{"a&b=c[d]", Params{{"e f", 1}}}, {"plain-_.~", 2}}}),
+              "a%26b%3Dc%5Bd%5D[e+f]=1&plain-_.~=2");
 }
 
 TEST(Utf8, CountsCharactersNotBytes) {

@@ -54,8 +54,8 @@ TEST(Labels, AFontIsMovedByItsPlatformsOffsetUntilThatIsFixed) {
     EXPECT_EQ(offset(FONT::bernier), 24);
 
     FontTable simulated{"simulator:ios", "simulator"};
-    simulated.applyFix(jsonOf(R"({"coiny": {"simulator": 1, "simulator:ios": 2}})"));
-    EXPECT_EQ(simulated[FONT::coiny].offset, 2);
+    simulated.applyFix(jsonOf(R"({"coiny": {"simulator": 0.5, "simulator:ios": 1}})"));
+    EXPECT_EQ(simulated[FONT::coiny].offset, 1);
 }
 
 TEST(Labels, AreSqueezedOnlyWhileTheyAreTooWide) {

@@ -125,6 +125,7 @@ void Chromium::noteEvent(const Json& message) {
     if (method == "Runtime.exceptionThrown") errors.push_back(event["exceptionDetails"].dump());
     if (method == "Runtime.consoleAPICalled" && event["type"] == "error") errors.push_back(event["args"].dump());
     if (method == "Log.entryAdded" && event["entry"]["level"] == "error") errors.push_back(event["entry"].dump());
+    if (method == "Fetch.requestPaused") heldBack.push_back(event["requestId"]);
 }
 
 }  // namespace tilepop

@@ -16,6 +16,8 @@ public:
 
     /// What the tab has written to its console as an error, thrown, or failed to load.
     std::vector<std::string> errors;
+    /// The requests that the browser holds back after `Fetch.enable`, until `Fetch.continueRequest` lets each go.
+    std::vector<std::string> heldBack;
 
     Chromium();
     ~Chromium();

@@ -273,6 +273,91 @@ TEST_F(Web, ASecondTabAsksAndTakesOverWhatTheFirstWonAndTheFirstShowsThatItHasEn
     EXPECT_THAT(player.errors, IsEmpty());
 }
 
+/// What a tab shows of the save: "plays" once it has its assets, "ended", "asks" with a "Play here" that works, or
+/// "waits" on one that it has pressed.
+std::string tabState(Visitor& player, int tab) {
+    player.useTab(tab);
+    return player.evaluate(
+        "cover.classList.contains('lifted') ? 'plays' : !ended.hidden ? 'ended' : "
+        "!here.hidden && !here.disabled ? 'asks' : 'waits'");
+}
+
+TEST_F(Web, ASecondTabTakesOverFromOneStillLoadingWhichEndsWithoutStarting) {
+    const std::string address = serve();
+    Visitor player{desktop};
+    player.send("Fetch.enable", {{"patterns", {{{"urlPattern", "*assets.pack"}}}}});
+    player.open(address);
+    player.waitUntil("the first tab to hold the save", [&] {
+        return player.evaluate("navigator.locks.query().then((locks) => locks.held.length === 1)") == true;
+    });
+
+    player.openTab();
+    player.reshape(desktop);
+    player.open(address);
+    player.waitUntilTrue("!here.hidden");
+    player.evaluate("here.click()");
+    player.pickLink("Cancel");
+    player.waitFor("Level 1");
+
+    // The first tab's assets come only now, and it stays ended.
+    ASSERT_EQ(player.heldBack.size(), 1);
+    player.useTab(0);
+    player.send("Fetch.continueRequest", {{"requestId", player.heldBack[0]}});
+    player.waitUntilTrue("performance.getEntriesByType('resource').some((file) => file.name.endsWith('assets.pack'))");
+    player.evaluate("new Promise((later) => setTimeout(later, 500))");
+    EXPECT_EQ(tabState(player, 0), "ended");
+    EXPECT_EQ(player.look(), nullptr);
+    player.keepPicture("ended while loading");
+    EXPECT_EQ(tabState(player, 1), "plays");
+    EXPECT_THAT(player.errors, IsEmpty());
+}
+
+TEST_F(Web, OfTwoTabsThatTakeOverAtOnceOnePlaysAndTheOtherEndsOrAsksAgain) {
+    const std::string address = serve();
+    Visitor player{desktop};
+    // The tab that plays lets go late, so that both wishes reach it, and neither reaches the tab that comes next.
+    player.prepare(R"(
+        const request = LockManager.prototype.request;
+        LockManager.prototype.request = function (name, ...rest) {
+            const held = rest.pop();
+            const late = (lock) => Promise.resolve(held(lock)).then(() => new Promise((go) => setTimeout(go, 1000)));
+            return request.call(this, name, ...rest, late);
+        };)");
+    player.open(address);
+    player.pickLink("Cancel");
+    player.waitFor("Level 1");
+    for (int tab = 1; tab <= 2; ++tab) {
+        player.openTab();
+        player.reshape(desktop);
+        player.open(address);
+        player.waitUntilTrue("!here.hidden");
+    }
+    for (const int tab : {1, 2}) {
+        player.useTab(tab);
+        player.evaluate("here.click()");
+    }
+
+    std::array<std::string, 3> states;
+    player.waitUntil("one tab to play and the other to end or ask again", [&] {
+        for (const int tab : {0, 1, 2}) states.at(tab) = tabState(player, tab);
+        std::ranges::sort(states.begin() + 1, states.end());
+        return states[0] == "ended" && (states[1] == "ended" || states[1] == "asks") && states[2] == "plays";
+    });
+    int playing = tabState(player, 1) == "plays" ? 1 : 2;
+    if (states[1] == "asks") {
+        const int other = 3 - playing;
+        player.useTab(other);
+        player.evaluate("here.click()");
+        player.waitUntil("the other tab to take over",
+                         [&] { return tabState(player, playing) == "ended" && tabState(player, other) == "plays"; });
+        playing = other;
+    }
+    player.useTab(playing);
+    player.waitFor("Level 1");
+    player.keepPicture("played after two took over");
+    EXPECT_THAT(player.errors, IsEmpty());
+}
+
 TEST_F(Web, ADenseScreenIsSharpAndLoadsOnlyItsOwnPictures) {
     Visitor player{densePhone};
     player.open(serve());

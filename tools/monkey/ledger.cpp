@@ -30,7 +30,8 @@
 //    that the game keeps without a login. Not while the device's clock is set wrong, since the hearts that it brought
 //    are the server's to take back. No more than that either, but only while they were full: below the limit the
 //    server refills on a schedule of its own, which the game need not have shown, so more may come. Nothing bounds
-//    them while hearts are unlimited.
+//    them while hearts are unlimited. Hearts in memory above the limit are not held: the game takes them back at its
+//    next read.
 //
 // A game cannot keep what it cannot write, and while the disk is full every write fails. So a promise whose keeping
 // needed a write while the disk was full is not held against the game: a win or goods still owed at a look with the
@@ -72,6 +73,7 @@
 #include "engine/display/image.hpp"
 #include "monkey/aim.hpp"
 #include "monkey/checkup.hpp"
+#include "umbo/core.hpp"
 #include "umbo/net.hpp"
 #include "utils/ui/label.hpp"
 
@@ -124,8 +126,7 @@ std::optional<int> numberIn(const Group& group) {
 Amounts changesAskedBy(const HttpRequest& request) {
     const std::string_view method = std::string_view{request.url}.substr(request.url.rfind('/') + 1);
     Amounts changes;
-    for (const auto part : std::views::split(std::string_view{request.body}, '&')) {
-        const std::string_view pair{part.begin(), part.end()};
+    for (const std::string& pair : umbo::Array::split(request.body, "&")) {
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) continue;
         const std::string key = umbo::net::urldecode(pair.substr(0, equals));
@@ -346,7 +347,9 @@ void Ledger::beforeRestart() {
     const int hearts = amountOf(due.owed, heart);
     const int leastHearts = due.written.least.hearts;
     if (world_.clockError() == 0) {
-        due.leastHearts = std::min(leastHearts + hearts, std::max(last_.heartsMax, leastHearts));
+        // Hearts above the limit are taken back at the next read, kill or none: a heart that a win gives back while
+        // unlimited hearts have already brought back the one it spent, or a reward while they are full.
+        due.leastHearts = std::min(leastHearts + hearts, last_.heartsMax);
     }
 
     due.unbounded = flyingGoods();

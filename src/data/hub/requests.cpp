@@ -47,7 +47,8 @@ void Data::uapi(const std::string& method, Params params, const Owner& owner, On
         return call(callback, Reply::disconnected());
     }
 
-    params.emplace("token", *session->token);
+    // Whatever the files kept under that name, a request goes as the player that the game is.
+    params["token"] = *session->token;
     api(method, params, *this,
         [this, method, sentAs = session->uid, caller = owner.watch(),
          callback = std::move(callback)](const Reply& answer) {
@@ -297,9 +298,14 @@ std::string Data::requestId() {
     // the ids of an earlier one whose count never reached the file while the disk was full, though the clock has been
     // set back since: from the device, the moment and the count as this start found it. It repeats with the run, as
     // play does.
+    // The count goes through a double, which holds it exactly below 2^53; one beyond, as damaged files may hold,
+    // would hand out one id again and again, so it begins again under a new part.
+    constexpr std::int64_t exactCounts = std::int64_t{1} << 53;
     const umbo::Value counter = local_.value("rid");
+    const std::optional<std::int64_t> held = counter["next"].integer64();
+    const bool counts = held && *held < exactCounts;
     std::string base = counter["base"].text().value_or("");
-    if (base.empty() || !idsBased_) {
+    if (base.empty() || !idsBased_ || !counts) {
         constexpr std::string_view digits = "0123456789abcdefghijklmnopqrstuvwxyz";
         std::uint64_t bits = 14695981039346656037ULL;  // FNV-1a
         const std::string seed = services_.device.id() + ":" + std::to_string(now()) + ":" + base + ":" +
@@ -309,7 +315,7 @@ std::string Data::requestId() {
         for (int i = 0; i < 12; ++i, bits /= digits.size()) base += digits[bits % digits.size()];
         idsBased_ = true;
     }
-    const std::int64_t next = std::max<std::int64_t>(counter["next"].integer64().value_or(1), 1);
+    const std::int64_t next = counts ? std::max<std::int64_t>(*held, 1) : 1;
     local_.set("rid", Params{{"base", base}, {"next", next + 1}});
     return base + "." + std::to_string(next);
 }

@@ -31,8 +31,14 @@ bool FolderLock::take() {
     if (descriptor_ < 0) {
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path{lockFile_}.parent_path(), error);
-        descriptor_ = ::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor_ < 0) return held_ = true;
+        // Nothing is written to the file, and a descriptor of any kind holds the lock: a lock file that a copy or a
+        // backup left read-only, or even write-only, locks as well as any.
+        descriptor_ = ::open(lockFile_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor_ < 0) descriptor_ = ::open(lockFile_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (descriptor_ < 0) {
+            guards_ = false;
+            return held_ = true;
+        }
     }
     return lock();
 }

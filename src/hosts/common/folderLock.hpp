@@ -13,9 +13,11 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// Also true where the folder has no room for the lock, since a game that cannot lock still plays.
+    /// Also true where no lock can be had, as in a folder where no file can be made, since a game that cannot lock
+    /// still plays.
     bool take() override;
     void takeOver(std::function<void()> taken) override;
+    bool guards() const override { return guards_; }
 
     /// Runs in the host's loop: calls back the game that takes the save over once it is free, and is true once when
     /// another game wishes for the save that this one holds. The holder then saves and ends, and the save is free when
@@ -30,6 +32,7 @@ private:
     int descriptor_ = -1;
     bool held_ = false;
     bool wished_ = false;
+    bool guards_ = true;
     std::function<void()> taken_;
 };
 

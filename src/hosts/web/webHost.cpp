@@ -31,15 +31,13 @@ WebHost::WebHost(std::unique_ptr<Canvas> canvas)
 }
 
 void WebHost::onSaveLock(std::string_view said, const EngineOptions& options, const std::string& pack) {
-    // Another tab that takes the save over has this one end, which saves, before the lock lets go. This one is hidden
-    // then, and its frames have stopped, so it ends at once.
-    if (said == "wanted") {
-        system_.requestExit();
-        if (engine_) end();
-        return;
-    }
-    Bridge{browser_, "loader"}.call("loadAssets", pack, assetFolder,
-                                    Bridge::answer(*this, [this, options](JsonView) { start(options); }));
+    // Another tab that takes the save over has this one end, which saves, before the lock lets go. This one may be
+    // hidden, with its frames stopped, or still loading, so it ends at once; one that has not started has read
+    // nothing, and ends without writing.
+    if (said == "wanted") return end();
+    Bridge{browser_, "loader"}.call("loadAssets", pack, assetFolder, Bridge::answer(*this, [this, options](JsonView) {
+                                        if (!ended_) start(options);
+                                    }));
 }
 
 void WebHost::start(const EngineOptions& options) {
@@ -76,11 +74,14 @@ void WebHost::onLifecycle(JsonView stage) {
 }
 
 void WebHost::end() {
-    emscripten_cancel_main_loop();
-    running_.reset();
-    engine_->input.cancelTouches();
-    engine_->events.send(AppEvent::suspend);
-    engine_->events.send(AppEvent::exit);
+    if (std::exchange(ended_, true)) return;
+    if (engine_) {
+        emscripten_cancel_main_loop();
+        running_.reset();
+        engine_->input.cancelTouches();
+        engine_->events.send(AppEvent::suspend);
+        engine_->events.send(AppEvent::exit);
+    }
     Bridge{browser_, "speaker"}.call("stop");
     Bridge{browser_, "notices"}.call("end");
     Bridge{browser_, "saveLock"}.call("release");

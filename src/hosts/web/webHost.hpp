@@ -25,7 +25,8 @@ private:
     void start(const EngineOptions& options);
     void frame();
     void onLifecycle(JsonView stage);
-    /// Stops the game for good and says so on the page, which offers to start it again, and lets go of the save.
+    /// Stops the game for good, or keeps it from starting, and says so on the page, which offers to start it again,
+    /// and lets go of the save.
     void end();
 
     std::unique_ptr<Canvas> canvas_;
@@ -39,6 +40,7 @@ private:
     std::optional<Engine> engine_;
     std::optional<App> app_;
     Millis due_{};
+    bool ended_ = false;
     /// The page's input and events, which end with the game.
     Scope running_;
 };

@@ -2,11 +2,17 @@
 
 #include "engine/json.hpp"
 
+#include <cmath>
+
 namespace tilepop {
 namespace {
 
 constexpr std::pair<FONT, std::string_view> fontKeys[] = {
     {FONT::pBold, "pBold"}, {FONT::pRegular, "pRegular"}, {FONT::coiny, "coiny"}, {FONT::bernier, "bernier"}};
+
+/// A fix centres a font's letters within their own height. One that moves them further takes every caption off its
+/// button, and a window whose only way out is such a button could not be closed.
+constexpr double farthestOffset = 1;
 
 }  // namespace
 
@@ -20,7 +26,8 @@ FontTable::Offsets FontTable::applyFix(JsonView fix) {
     for (const auto& [font, key] : fontKeys) {
         const JsonView offsets = fix[key];
         const auto offset = offsets[offsets[platformID_].exists() ? platformID_ : platform_].number();
-        if (offset) applied[std::string{key}] = records_[font].offset = static_cast<float>(*offset);
+        if (offset && std::abs(*offset) <= farthestOffset)
+            applied[std::string{key}] = records_[font].offset = static_cast<float>(*offset);
     }
     return applied;
 }

@@ -28,7 +28,8 @@ public:
 
     /// `offsets` are by platform id ("simulator:ios") or platform name ("ios").
     void define(FONT font, std::string name, const Offsets& offsets = {});
-    /// Replaces offsets by those of a "fontfix" document: font key to platform to offset. Returns those that it set.
+    /// Replaces offsets by those of a "fontfix" document: font key to platform to offset. An offset of more than the
+    /// font's size changes nothing. Returns those that it set.
     Offsets applyFix(JsonView fix);
 
     FontRecord operator[](const FontChoice& font) const;

@@ -59,7 +59,8 @@ window.loader = (() => {
       game.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
       game.FS.writeFile(path, content, { canOwn: true });
     }
-    document.getElementById("cover").classList.add("lifted");
+    // Not over a game that another tab took over meanwhile.
+    if (document.getElementById("ended").hidden) document.getElementById("cover").classList.add("lifted");
   }
 
   const giveUp = (error) => notices.fail("notLoaded", error);

@@ -13,7 +13,9 @@ window.saveLock = (() => {
   function hold(listener) {
     return new Promise((released) => {
       release = released;
-      if (channel) channel.onmessage = (message) => message.data === "wanted" && listener("wanted");
+      channel.onmessage = (message) => message.data === "wanted" && listener("wanted");
+      // Tabs that asked while another one let go asked that one, and ask again when they hear this.
+      channel.postMessage("held");
       listener("held");
     });
   }
@@ -26,6 +28,7 @@ window.saveLock = (() => {
       navigator.locks.request(name, { ifAvailable: true }, (lock) => {
         if (lock) return hold(listener);
         notices.elsewhere(() => {
+          channel.onmessage = (message) => message.data === "held" && channel.postMessage("wanted");
           channel.postMessage("wanted");
           navigator.locks.request(name, () => {
             notices.back();
