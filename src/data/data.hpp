@@ -282,10 +282,14 @@ private:
     /// Sends what waited for the files once a save of the records takes, trying them now and then meanwhile.
     void awaitFiles();
     /// Keeps what was made for a player other than the one now logged in until that one logs in again, neither sent as
-    /// this one nor credited to him: kept requests, the exchanges in flight with the changes that they send, which
-    /// become kept requests of his, and the goods that the ledger owes him. What is queued for him is dropped.
+    /// this one nor credited to him: kept requests, the exchanges in flight with the changes that they send and the
+    /// changes that no request carried yet, which become kept requests of his, and the goods that the ledger owes him.
+    /// What is queued for him is dropped. They wait in the files for as long as he stays away from this device.
     void keepOtherPlayers(const std::string& player);
     void keepName(umbo::Params& outbox, const std::string& last);
+    /// Keeps the changes that the former player made and no request carried yet as requests of his, each with an id of
+    /// its own, and drops them from the records.
+    void keepUnsent(const std::string& former);
     /// A key of the outbox that neither it nor the queue holds.
     std::string freeKey(const umbo::Params& outbox) const;
     NameLookup lookup(NameDirectory& directory, const NameOptions& options);

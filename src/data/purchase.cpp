@@ -11,6 +11,8 @@ using Order = umbo::Store::Order;
 
 constexpr int retries = 3;
 constexpr std::size_t deliveriesRemembered = 200;
+/// The member of a waiting order that names the player it was bought by, which the server is not sent.
+constexpr const char* playerField = "uid";
 
 std::string fullPackId(const std::string& group, const std::string& id) {
     return group + "." + id;
@@ -34,10 +36,16 @@ void Purchase::load() {
     for (const JsonView order : orders.items()) {
         if (order.isObject()) q_.push_back(umbo::toParams(order));
     }
+    // One that an older version kept without its player is the one's that the files are logged in as.
+    bool named = false;
+    if (const auto player = data_.uid()) {
+        for (Order& order : q_) named = order.emplace(playerField, *player).second || named;
+    }
 
     const umbo::Value delivered = storage_.value("delivered");
     const auto ids = delivered.items();
     delivered_.assign(ids.begin(), ids.end());
+    if (named) save();
 }
 
 void Purchase::save() {
@@ -122,6 +130,7 @@ bool Purchase::isDelivered(const Order& order) const {
 void Purchase::deliver(const Order& order, const RewardMap& value) {
     const std::size_t position = q_.size();
     q_.push_back(order);
+    if (const auto player = data_.uid()) q_.back()[playerField] = *player;
     save();
 
     // The goods are owed and the sale noted in one save, and then credited: a kill at any point between the files
@@ -160,10 +169,21 @@ bool Purchase::deliverUnclaimed(const umbo::Store::Unclaimed& sale) {
 }
 
 void Purchase::sync() {
-    if (!q_.empty() && cnt() == 0) send(0, std::nullopt);
+    if (nextOwn(0) < q_.size() && cnt() == 0) send(0, std::nullopt);
+}
+
+std::size_t Purchase::nextOwn(std::size_t position) const {
+    const std::optional<std::string> player = data_.uid();
+    for (; position < q_.size(); ++position) {
+        const auto found = q_[position].find(playerField);
+        const auto owner = found == q_[position].end() ? std::nullopt : umbo::idText(found->second);
+        if (!owner || !player || owner == player) break;
+    }
+    return position;
 }
 
 void Purchase::send(std::size_t position, const std::optional<std::string>& fraud) {
+    position = nextOwn(position);
     if (position >= q_.size()) {
         if (fraud) {
             data_.fireup(BlockedEvent{*fraud});
@@ -174,8 +194,12 @@ void Purchase::send(std::size_t position, const std::optional<std::string>& frau
     }
 
     if (const auto src = store_.src()) q_[position].emplace("src", *src);
+    // One bought before the first login is the first player's.
+    if (const auto player = data_.uid()) q_[position].emplace(playerField, *player);
     cnt(+1);
-    data_.qapi("order", q_[position], *this, [this, position, fraud](const umbo::Reply& reply) {
+    Order sent = q_[position];
+    sent.erase(playerField);
+    data_.qapi("order", sent, *this, [this, position, fraud](const umbo::Reply& reply) {
         cnt(-1);
         if (position < q_.size()) onAnswer(reply, position, fraud);
     });

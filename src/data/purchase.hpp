@@ -37,9 +37,10 @@ public:
     /// The pack is credited even when `owner` is gone by then.
     void buy(const std::string& group, const std::string& id, const Owner& owner, OnBought done);
 
-    /// The orders that the server has not answered, oldest first.
+    /// The orders that the server has not answered, oldest first, each with the player that bought it.
     const std::vector<umbo::Store::Order>& q() const { return q_; }
-    /// Sends them one after another, unless that is under way.
+    /// Sends those of the player that the game is logged in as one after another, unless that is under way. Another
+    /// player's wait for his login.
     void sync();
 
 private:
@@ -47,6 +48,8 @@ private:
     bool isDelivered(const umbo::Store::Order& order) const;
     void deliver(const umbo::Store::Order& order, const RewardMap& value);
     bool deliverUnclaimed(const umbo::Store::Unclaimed& sale);
+    /// From `position` on, the place of the first order that may be sent now, or the end.
+    std::size_t nextOwn(std::size_t position) const;
     void send(std::size_t position, const std::optional<std::string>& fraud);
     void onAnswer(const umbo::Reply& reply, std::size_t position, std::optional<std::string> fraud);
 

@@ -211,13 +211,16 @@ TEST_F(Exchange, AnotherPlayersKeptRequestsWaitForThatPlayersNextLogin) {
     const Texts asAnother = posted();
     EXPECT_THAT(asAnother, Not(Contains(StartsWith("cData"))));
     EXPECT_THAT(asAnother, Not(Contains(StartsWith("setLevels"))));
-    EXPECT_EQ(umbo::toParams(data->misc().value("outbox")).size(), 2U);
+    EXPECT_THAT(asAnother, Not(Contains(StartsWith("achieves?"))));
+    EXPECT_EQ(umbo::toParams(data->misc().value("outbox")).size(), 3U) << "the reports and the level's statistics";
 
     data->srv().disconnect();
     logInAs("7");
     const Texts asHimself = posted();
     EXPECT_EQ(std::ranges::count_if(asHimself, [](const std::string& post) { return post.starts_with("cData?"); }), 1);
     EXPECT_EQ(std::ranges::count_if(asHimself, [](const std::string& post) { return post.starts_with("setLevels?"); }),
+              1);
+    EXPECT_EQ(std::ranges::count_if(asHimself, [](const std::string& post) { return post.starts_with("achieves?"); }),
               1);
 }
 

@@ -373,12 +373,15 @@ TEST_F(RequestIds, AnotherPlayersFlightsWaitForHisLoginAndHisQueuedRequestsAreDr
     restart();  // Then the game goes on as another player.
     std::optional<std::string> error;
     data->qapi("teamChat", {{"msg", "hi"}}, owner, [&error](const umbo::Reply& reply) { error = reply.error(); });
-    data->inc(udata::gold, 5);  // Never in a request: it stays.
+    for (const Kind& kind : kinds) kind.later(*data);  // Never in a request, and his all the same.
     held.clear();
     logInAs("8");
     const auto posts = sent();
-    EXPECT_THAT(posts, Contains(Pair("data?gold=5", Not(IsEmpty()))));
-    for (const char* exchange : {"powerups", "hearts", "achieves"}) EXPECT_THAT(posts, Contains(Pair(exchange, "")));
+    for (const Kind& kind : kinds) {
+        EXPECT_THAT(posts, Contains(Pair(kind.method, ""))) << "the new player's records are asked for";
+        EXPECT_THAT(posts, Not(Contains(testing::Key(StartsWith(std::string{kind.method} + "?"))))) << kind.method;
+        EXPECT_TRUE(system.logged(std::string{"unsent:kept for another player\t"} + kind.method)) << kind.method;
+    }
     EXPECT_THAT(posts, Not(Contains(testing::Key(StartsWith("teamChat")))));
     EXPECT_EQ(error, "disconnected");
     for (const char* exchange : {"data", "powerups", "hearts", "achieves"}) {
@@ -390,9 +393,16 @@ TEST_F(RequestIds, AnotherPlayersFlightsWaitForHisLoginAndHisQueuedRequestsAreDr
     data->srv().disconnect();
     logInAs("7");
     const auto again = sent();
-    for (const char* exchange : {"data", "powerups", "hearts", "achieves"}) {
+    for (const Kind& kind : kinds) {
+        const std::string exchange = kind.method;
         EXPECT_EQ(std::ranges::count(again, first[exchange], &std::pair<std::string, std::string>::second), 1)
             << exchange << " goes again as his, with its id";
+        const auto later =
+            std::ranges::find(again, exchange + "?" + kind.sentLater, &std::pair<std::string, std::string>::first);
+        ASSERT_NE(later, again.end()) << exchange << "'s later change goes as his";
+        EXPECT_EQ(std::ranges::count(again, later->first, &std::pair<std::string, std::string>::first), 1);
+        EXPECT_FALSE(later->second.empty());
+        EXPECT_NE(later->second, first[exchange]);
     }
 }
 

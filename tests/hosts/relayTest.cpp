@@ -530,23 +530,72 @@ TEST(Relay, ARequestCountsOnceWhenItsReplyIsLostOrTheGameIsKilledAroundIt) {
     }
 }
 
-void logInAsAlex(Plain& player) {
+void logInAs(Plain& player, const std::string& name) {
     player.choose("play-btn.png");
     player.choose("Connect your account");
-    player.choose("Continue as Alex Tester");
+    player.choose("Continue as " + name + " Tester");
+    player.frames(120);
+}
+
+/// The first level, whose lesson may come after the taught tap: then the tap goes again until it is taken.
+void enterFirstLevel(Plain& player) {
+    enterLevel(player);
+    while (player.sees("Pop a group")) player.act("cell 4 3");
+}
+
+/// Five moves for gold when they have run out, and the level lost all the same.
+void loseWithMoreMoves(Plain& player) {
+    enterFirstLevel(player);
+    playLevel(player, true);
+    player.choose("100");
+    player.frames(120);
+    playLevel(player, true);
+    while (!player.sees("Level failed")) {
+        player.choose("close-btn.png");
+        player.frames(60);
+    }
+    player.choose("close-btn.png");
+    player.waitFor("Level 1");
+    player.frames(120);
+}
+
+/// The first level won after it was lost, when its lesson comes again.
+void winAgain(Plain& player) {
+    enterFirstLevel(player);
+    playLevel(player, false);
+    player.waitFor("Continue");
+    player.act("click Continue");
+    player.waitFor("Level 2");
     player.frames(120);
 }
 
 /// What the server holds of one player.
 Json rowsOfPlayer(const std::string& database, int player) {
     Json rows = Json::object();
-    for (const char* table : {"boosters", "results", "statistics", "claimedTiers", "entrants", "members"}) {
+    for (const char* table : {"boosters", "results", "statistics", "claimedTiers", "entrants", "members", "orders"}) {
         rows[table] = rowsOf(database, fmt::format("SELECT * FROM {} WHERE player = {} ORDER BY 2", table, player));
     }
     rows["players"] = rowsOf(database, fmt::format("SELECT name, gold, power, level, reached, hearts, unlimitedUntil "
                                                    "FROM players WHERE id = {}",
                                                    player));
     return rows;
+}
+
+/// The records that a player's game shows: from its files, or from the server's rows of him.
+Json shownOf(const Json& counts) {
+    return {{"level", counts["level"]}, {"gold", counts["gold"]}, {"boosters", counts["boosters"]}};
+}
+
+Json shownOf(const std::string& database, int player) {
+    const Json row =
+        Json::parse(rowsOf(database, fmt::format("SELECT level, gold FROM players WHERE id = {}", player)).at(0));
+    Json boosters = Json::object();
+    for (const std::string& text :
+         rowsOf(database, fmt::format("SELECT id, amount FROM boosters WHERE player = {} AND amount != 0", player))) {
+        const Json booster = Json::parse(text);
+        boosters[booster[0].get<std::string>()] = booster[1];
+    }
+    return {{"level", row[0]}, {"gold", row[1]}, {"boosters", boosters}};
 }
 
 TEST(PlayerSwitch, TheFormerPlayersRequestsAndGoodsReachNotTheNewOne) {
@@ -556,46 +605,68 @@ TEST(PlayerSwitch, TheFormerPlayersRequestsAndGoodsReachNotTheNewOne) {
     std::signal(SIGPIPE, SIG_IGN);
     TemporaryFolder serverData;
     const std::string database = serverData.path() + "/tilepop.sqlite";
-    const server::Options options{.data = serverData.path(), .social = true, .now = startTime};
+    const server::Options options{.data = serverData.path(), .testPurchases = true, .social = true, .now = startTime};
+    constexpr int bella = 1;
+    constexpr int chris = 2;
     {
         const server::Server server{options};
         TemporaryFolder folder;
-        write(folder.path(), {{"umbo.device", "simulator:alex"}, {"ulocal.orv", quietStart}});
-        Drive alex{folder.path(), startTime, server.address()};
-        Plain player{alex};
-        logInAsAlex(player);
-        alex.end();
+        write(folder.path(), {{"umbo.device", "simulator:bella"}, {"ulocal.orv", quietStart}});
+        Drive another{folder.path(), startTime, server.address()};
+        Plain player{another};
+        logInAs(player, "Bella");
+        another.end();
     }
-    const Json alexAlone = rowsOfPlayer(database, 1);
+    const Json bellaAlone = rowsOfPlayer(database, bella);
 
     TemporaryFolder folder;
     write(folder.path(),
           {{"umbo.device", device},
            {"ulocal.orv", fmt::format(R"({{"timebox": {{"last": {}}}, "team_alert": true, "rate_done": true}})",
                                       startTime - 86400)}});
-    {
-        const server::Server server{options};
+    // Each step with a server of its own on the same records, which are read between them.
+    const auto step = [&](long now, const std::function<void(Plain&, Relay&)>& play) {
+        server::Server server{options};
+        server.setNow(now);
         Relay relay{server.port()};
-        {
-            // The reel's goods and the level's reports wait, unheard, while the player goes on as Alex.
-            relay.refuse({"data", "powerups", "setLevels", "cData"});
-            Drive drive{folder.path(), startTime, relay.address()};
-            Plain player{drive};
-            spinTimeBox(player);
-            winLevel(player);
-            logInAsAlex(player);
-            player.waitFor("Another game found");
-            player.choose("Yes");
-            player.frames(180);
-            relay.refuse({});
-            drive("wait 10000");
-            drive.end();
-        }
-        Drive restarted{folder.path(), startTime + 300, relay.address()};
-        restarted("wait 10000");
-        restarted.end();
-    }
-    EXPECT_EQ(rowsOfPlayer(database, 1), alexAlone);
+        Drive drive{folder.path(), now, relay.address()};
+        Plain player{drive};
+        play(player, relay);
+        drive.end();
+    };
+    step(startTime, [](Plain& player, Relay&) { logInAs(player, "Chris"); });
+    // The reel's goods, a lost level's moves, a won level and a bundle wait, unheard, while the player goes on as
+    // Bella: some of them in requests, most never sent.
+    step(startTime + 60, [](Plain& player, Relay& relay) {
+        relay.refuse({"data", "powerups", "hearts", "achieves", "setLevels", "cData"});
+        spinTimeBox(player);
+        loseWithMoreMoves(player);
+        winAgain(player);
+        buyPack(player);
+    });
+    const Json played = gameCounts(filesIn(folder.path()));
+    step(startTime + 120, [&](Plain& player, Relay& relay) {
+        relay.refuse({"data", "powerups", "hearts", "achieves", "setLevels", "cData"});
+        logInAs(player, "Bella");
+        player.waitFor("Another game found");
+        relay.refuse({});
+        player.choose("Yes");
+        player.act("wait 10000");
+    });
+    EXPECT_EQ(rowsOfPlayer(database, bella), bellaAlone);
+    EXPECT_EQ(shownOf(gameCounts(filesIn(folder.path()))), shownOf(database, bella)) << "the game is Bella's";
+
+    // Back to the former player, whose changes then reach the server once, however often the game starts.
+    step(startTime + 180, [&](Plain& player, Relay&) {
+        logInAs(player, "Chris");
+        player.choose("Yes");
+        player.act("wait 10000");
+    });
+    step(startTime + 240, [](Plain& player, Relay&) { player.act("wait 10000"); });
+    EXPECT_EQ(rowsOfPlayer(database, bella), bellaAlone);
+    EXPECT_EQ(shownOf(database, chris), shownOf(played)) << "Chris's";
+    EXPECT_EQ(shownOf(gameCounts(filesIn(folder.path()))), shownOf(played));
+    EXPECT_EQ(rowsOf(database, "SELECT player FROM orders"), std::vector<std::string>{"[2]"});
 }
 
 }  // namespace

@@ -186,6 +186,21 @@ TEST(Alerts, ABlockedAccountIsToldOnceAndEndsTheGame) {
     EXPECT_TRUE(player.system.exitRequested);
 }
 
+// A reason that would fill many screens must not take the alert's buttons, its only way out, off the screen.
+TEST(Alerts, ABlockReasonOfManyScreensStillEndsTheGameByItsButton) {
+    MenuVisitor player{{.online = true}};
+    std::string reason;
+    for (int word = 0; word < 800; ++word) reason += "cheating ";
+    player.replies["configs"] = Json{{"error", "blocked"}, {"reason", reason}}.dump();
+    player.data.sync();
+    player.wait(1s);
+    EXPECT_TRUE(player.reads("menu.blocked"));
+    player.choose("menu.close");
+    EXPECT_FALSE(player.reads("menu.blocked"));
+    player.wait(1s);
+    EXPECT_TRUE(player.system.exitRequested);
+}
+
 TEST(Alerts, ACollisionIsConfirmedOnlyByYes) {
     MenuVisitor player;
     std::vector<std::string> confirmed;

@@ -37,6 +37,7 @@ struct Phone {
 
     std::deque<std::string> orderReplies;
     std::vector<std::string> ordersSeen;
+    std::string player = "7";  ///< Whom the server logs the game in as.
 
     explicit Phone(MemoryFiles files = {})
         : host{{.device = imaginaryDevice(DeviceKind::android), .files = withConfig(std::move(files))}} {}
@@ -57,11 +58,18 @@ struct Phone {
         host.wait(3s);
     }
 
+    void logInAs(std::string id) {
+        data.srv().disconnect();
+        player = std::move(id);
+        goOnline();
+    }
+
     std::string answer(const HttpRequest& request) {
         if (request.url.ends_with("connect"))
-            return R"({"uid": 7, "token": "t", "api": "device", "connected": "device"})";
+            return R"({"uid": )" + player + R"(, "token": "t", "api": "device", "connected": "device"})";
         if (!request.url.ends_with("order")) return "{}";
-        ordersSeen.push_back(umbo::DialogAnswer{request.body}.parameter("oid").value_or(""));
+        const umbo::DialogAnswer form{request.body};
+        ordersSeen.push_back(form.parameter("oid").value_or("") + (form.parameter("uid") ? " with its player" : ""));
         if (orderReplies.empty()) return "{}";
         std::string reply = orderReplies.front();
         orderReplies.pop_front();
@@ -103,6 +111,28 @@ TEST(Purchase, KeepsRetriesOrDropsOrdersByTheServersAnswer) {
         EXPECT_EQ(blocked, test.blocked);
         EXPECT_TRUE(phone.purchase.q().empty());
     }
+}
+
+TEST(Purchase, AnOrderWaitsForThePlayerWhoBoughtIt) {
+    Phone phone;
+    phone.goOnline();
+    phone.logInAs("8");
+    phone.service.report("purchased", "gold", "bought as 8");
+    phone.host.wait(3s);
+    EXPECT_THAT(phone.ordersSeen, ElementsAre("bought as 8"));
+
+    phone.logInAs("7");
+    phone.data.srv().disconnect();
+    phone.service.report("purchased", "gold", "bought as 7");  // Offline, so unreported when the game goes on as 8.
+    Phone restarted{phone.host.files.memory};
+    restarted.player = "8";
+    restarted.goOnline();
+    EXPECT_THAT(restarted.ordersSeen, testing::IsEmpty());
+    ASSERT_EQ(restarted.purchase.q().size(), 1u);
+
+    restarted.logInAs("7");
+    EXPECT_THAT(restarted.ordersSeen, ElementsAre("bought as 7"));
+    EXPECT_TRUE(restarted.purchase.q().empty());
 }
 
 TEST(Purchase, CreditsALateSaleOnceEvenAcrossARestart) {

@@ -110,7 +110,7 @@ void Data::qapiPurchase(std::string method, Params params, Owed purchase, const 
 
 bool Data::awaits(Owed purchase) const {
     const Params outbox = umbo::toParams(local_.value("outbox"));
-    return purchase.id != 0 && std::ranges::any_of(outbox, [&purchase](const auto& request) {
+    return purchase.id != 0 && std::any_of(outbox.begin(), outbox.end(), [&purchase](const auto& request) {
                return request.second["bought"].integer() == purchase.id;
            });
 }
@@ -242,6 +242,7 @@ void Data::keepOtherPlayers(const std::string& player) {
         data_.drop();
         data_.save();
     }
+    if (last && *last != player) keepUnsent(*last);
 
     // Those already queued are answered as if never sent: another player's kept ones wait in the outbox.
     std::deque<Request> unsent;
@@ -251,6 +252,54 @@ void Data::keepOtherPlayers(const std::string& player) {
         return true;
     });
     for (const Request& request : unsent) request.callback(Reply::disconnected());
+}
+
+void Data::keepUnsent(const std::string& former) {
+    // The player's data is a file of its own: what it has not sent becomes its flight there, saved before the outbox
+    // has it, so that a kill in between keeps it once, with its id, at the next login.
+    std::optional<Flight> data;
+    if (!data_.flight() && !data_.delta().data.empty()) {
+        data_.fly(requestId(), former);
+        local_.save();
+        data_.save();
+        data = data_.flight();
+    }
+
+    // The others are in the same file as the outbox, and go in one save.
+    const Storage::Hold hold{local_};
+    Params outbox = umbo::toParams(local_.value("outbox"));
+    const auto keep = [&](const std::string& method, const Flight& flight) {
+        outbox[freeKey(outbox)] = Params{{"method", method}, {"params", flight.request()}, {"uid", former}};
+        log_.warning("unsent:kept for another player", method);
+    };
+    if (data) keep("data", *data);
+    // Each as its exchange would send it next.
+    const auto fresh = [this](const std::string& record, const Params& params) {
+        return this->flight(record) ? std::nullopt : fly(record, params);
+    };
+    const Amounts boosters = nonZero(powerups.delta());
+    if (const auto flight = fresh("powerups", {boosters.begin(), boosters.end()})) {
+        keep("powerups", *flight);
+        powerups.drop();
+    }
+    // His count bounds his change, as it does in his own exchanges; the new player's count is the server's answer.
+    const HeartsRecord counted = hearts();
+    if (const auto flight =
+            counted.delta ? fresh("hearts", {{"inc", *counted.delta}, {"max", counted.v}}) : std::nullopt) {
+        keep("hearts", *flight);
+        dropHearts(*flight);
+    }
+    const Amounts stats = achieves.dirty();
+    if (const auto flight = stats.empty() ? std::nullopt : fresh("achieves", {{"stats", stats}})) {
+        keep("achieves", *flight);
+        achieves.drop();
+    }
+    local_.set("outbox", outbox);
+    local_.save();
+    if (data) {
+        data_.drop();
+        data_.save();
+    }
 }
 
 std::optional<Flight> Data::flight(const std::string& record) const {
