@@ -384,8 +384,8 @@ bool Data::qnext() {
     // without an effect go ahead, and the rest keep their order.
     const auto carriesId = [](const Request& request) { return request.params.contains("rid"); };
     const bool filed = this->filed();
-    if (!filed && std::ranges::any_of(queue_, carriesId)) awaitFiles();
-    const auto next = filed ? queue_.begin() : std::ranges::find_if_not(queue_, carriesId);
+    if (!filed && std::any_of(queue_.begin(), queue_.end(), carriesId)) awaitFiles();
+    const auto next = filed ? queue_.begin() : std::find_if_not(queue_.begin(), queue_.end(), carriesId);
     if (next == queue_.end()) return false;
     const Request request = std::move(*next);
     queue_.erase(next);
