@@ -406,6 +406,33 @@ TEST_F(RequestIds, AnotherPlayersFlightsWaitForHisLoginAndHisQueuedRequestsAreDr
     }
 }
 
+TEST_F(RequestIds, AKillAtAnyWriteOfASwitchKeepsTheFormerPlayersUnsentChangeOnce) {
+    logIn();
+    restart();
+    data->inc(udata::gold, 5);  // Never in a request.
+    data->save();
+
+    std::vector<MemoryFiles> states{files.memory};  // The files after each write of the switch.
+    files.afterWrite = [&] {
+        if (files.memory != states.back()) states.push_back(files.memory);
+    };
+    logInAs("8");
+    files.afterWrite = {};
+    ASSERT_GT(states.size(), 2);
+
+    for (std::size_t write = 0; write < states.size(); ++write) {
+        files.memory = states[write];
+        restart();
+        logInAs("8");
+        data->srv().disconnect();
+        posted();
+        logInAs("7");
+        const auto posts = sent();
+        EXPECT_EQ(std::ranges::count(posts, "data?gold=5", &std::pair<std::string, std::string>::first), 1)
+            << "killed at write " << write + 1;
+    }
+}
+
 TEST_F(RequestIds, AnAnswerThatComesAfterASwitchOfPlayerChangesNothingOfTheNewOnesRecords) {
     logIn();
     held = {"data"};

@@ -209,11 +209,17 @@ void Data::keepOtherPlayers(const std::string& player) {
 
     // The exchanges in flight for another player wait for him as kept requests: the server may have applied them for
     // him, and what they send is his, never this one's.
+    // One that an earlier switch kept already, killed before the player's data let it go, is kept once.
     const auto keep = [&](const std::string& method, const Flight& flight) {
-        outbox[freeKey(outbox)] =
-            Params{{"method", method}, {"params", flight.request()}, {"uid", ownerOf(flight.uid)}};
         changed = true;
         log_.warning("flight:kept for another player", method);
+        const bool held = std::any_of(outbox.begin(), outbox.end(), [&flight](const auto& request) {
+            return request.second["params"]["rid"].text() == flight.rid;
+        });
+        if (!held) {
+            outbox[freeKey(outbox)] =
+                Params{{"method", method}, {"params", flight.request()}, {"uid", ownerOf(flight.uid)}};
+        }
     };
     const std::optional<Flight> data = data_.flight();
     if (data && another(data->uid)) keep("data", *data);
@@ -265,37 +271,40 @@ void Data::keepUnsent(const std::string& former) {
         data = data_.flight();
     }
 
-    // The others are in the same file as the outbox, and go in one save.
-    const Storage::Hold hold{local_};
-    Params outbox = umbo::toParams(local_.value("outbox"));
-    const auto keep = [&](const std::string& method, const Flight& flight) {
-        outbox[freeKey(outbox)] = Params{{"method", method}, {"params", flight.request()}, {"uid", former}};
-        log_.warning("unsent:kept for another player", method);
-    };
-    if (data) keep("data", *data);
-    // Each as its exchange would send it next.
-    const auto fresh = [this](const std::string& record, const Params& params) {
-        return this->flight(record) ? std::nullopt : fly(record, params);
-    };
-    const Amounts boosters = nonZero(powerups.delta());
-    if (const auto flight = fresh("powerups", {boosters.begin(), boosters.end()})) {
-        keep("powerups", *flight);
-        powerups.drop();
+    // The others are in the same file as the outbox, and go in one save, which must take before the player's data
+    // lets its own go.
+    {
+        const Storage::Hold hold{local_};
+        Params outbox = umbo::toParams(local_.value("outbox"));
+        const auto keep = [&](const std::string& method, const Flight& flight) {
+            outbox[freeKey(outbox)] = Params{{"method", method}, {"params", flight.request()}, {"uid", former}};
+            log_.warning("unsent:kept for another player", method);
+        };
+        if (data) keep("data", *data);
+        // Each as its exchange would send it next.
+        const auto fresh = [this](const std::string& record, const Params& params) {
+            return this->flight(record) ? std::nullopt : fly(record, params);
+        };
+        const Amounts boosters = nonZero(powerups.delta());
+        if (const auto flight = fresh("powerups", {boosters.begin(), boosters.end()})) {
+            keep("powerups", *flight);
+            powerups.drop();
+        }
+        // His count bounds his change, as it does in his own exchanges; the new player's count is the server's answer.
+        const HeartsRecord counted = hearts();
+        if (const auto flight =
+                counted.delta ? fresh("hearts", {{"inc", *counted.delta}, {"max", counted.v}}) : std::nullopt) {
+            keep("hearts", *flight);
+            dropHearts(*flight);
+        }
+        const Amounts stats = achieves.dirty();
+        if (const auto flight = stats.empty() ? std::nullopt : fresh("achieves", {{"stats", stats}})) {
+            keep("achieves", *flight);
+            achieves.drop();
+        }
+        local_.set("outbox", outbox);
+        local_.save();
     }
-    // His count bounds his change, as it does in his own exchanges; the new player's count is the server's answer.
-    const HeartsRecord counted = hearts();
-    if (const auto flight =
-            counted.delta ? fresh("hearts", {{"inc", *counted.delta}, {"max", counted.v}}) : std::nullopt) {
-        keep("hearts", *flight);
-        dropHearts(*flight);
-    }
-    const Amounts stats = achieves.dirty();
-    if (const auto flight = stats.empty() ? std::nullopt : fresh("achieves", {{"stats", stats}})) {
-        keep("achieves", *flight);
-        achieves.drop();
-    }
-    local_.set("outbox", outbox);
-    local_.save();
     if (data) {
         data_.drop();
         data_.save();
