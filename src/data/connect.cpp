@@ -19,6 +19,7 @@ Connection::Connection(Engine& engine, umbo::Log& log, umbo::Device& device, umb
     });
     srv_.handle<umbo::Session>(*this, [this](const umbo::Session& session) { onSession(session); });
     srv_.handle<Server::Disconnected>(*this, [this](Server::Disconnected) {
+        announced_ = false;
         uid_.reset();
         fireup(SrvConnected{false});
     });
@@ -37,7 +38,8 @@ void Connection::onSession(const umbo::Session& session) {
     srv2fb([waiting = std::exchange(waitingForLogin_, {})](bool loggedIn) {
         for (const Outcome& outcome : waiting) outcome(loggedIn);
     });
-    if (session.uid == uid_) return;
+    if (announced_ && session.uid == uid_) return;
+    announced_ = true;
     uid_ = session.uid;
     fireup(SrvConnected{true});
 }

@@ -62,6 +62,9 @@ private:
     umbo::Server srv_;
     umbo::Fb& fb_;
     umbo::FbSettings fbcfg_;
+    /// Whether the present login has been announced, and as which player: a login whose player cannot be read is one
+    /// all the same, or the hub would wait for it while the server takes its requests.
+    bool announced_ = false;
     std::optional<std::string> uid_;
     std::vector<Outcome> waitingForLogin_;
 };

@@ -77,5 +77,25 @@ TEST_F(AchievesTest, ARefusedClaimResyncsAndALostLoginEndsTheWait) {
     EXPECT_THAT(answers, ElementsAre("early", "connect"));
 }
 
+TEST_F(AchievesTest, AClaimBehindASyncThatALostLoginHeldGoesOnWhateverTheNextLoginSaysOfThePlayer) {
+    logIn();
+    held = {"data"};
+    data->sync();
+    data->achieves.inc({{"plays", 1}});
+    data->achieves.commit();
+    data->srv().disconnect();
+    answer("data", "{}");
+
+    // The next login names no player that can be read, yet it is one: what waits in the queue goes.
+    replies["connect"] = R"({"uid": 1e300, "token": "secret", "api": "device", "connected": "device"})";
+    data->start();
+    settle();
+    ASSERT_TRUE(data->connected());
+    claim();
+    settle();
+    EXPECT_THAT(posted(), testing::Contains("achieves?stats[plays]=1"));
+    EXPECT_EQ(answers.size(), 1U);
+}
+
 }  // namespace
 }  // namespace tilepop
