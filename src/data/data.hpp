@@ -270,6 +270,8 @@ private:
 
     void relayToGlobalEvents();
     void queue(std::string method, umbo::Params params, std::string kept, umbo::OnReply callback);
+    /// Gives `params` a new id and keeps the request in the outbox with `kept` beside it, saved; returns its key.
+    std::string keepInOutbox(const std::string& method, umbo::Params& params, umbo::Params kept);
     void queueKept(const std::string& key, const std::string& method, const umbo::Params& params, const Owner& owner,
                    OnGranted callback);
     /// Delivers or refunds the purchase that waited for the reply to a kept request; true when it refunded it.

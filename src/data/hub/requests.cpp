@@ -86,26 +86,26 @@ void Data::qapiKept(std::string method, Params params, const Owner& owner, OnRep
 }
 
 void Data::qapiClaim(std::string method, Params params, const Owner& owner, OnGranted callback) {
-    const umbo::Value outbox = local_.value("outbox");
-    const std::string key = freeKey(umbo::toParams(outbox));
-    params["rid"] = requestId();
-    Params kept{{"method", method}, {"params", params}};
-    if (const auto player = uid()) kept.emplace("uid", *player);
-    local_.set("outbox", umbo::assign(outbox, {{key, kept}}));
-    local_.save();
+    const std::string key = keepInOutbox(method, params, {});
     queueKept(key, method, params, owner, std::move(callback));
 }
 
 void Data::qapiPurchase(std::string method, Params params, Owed purchase, const Owner& owner, OnReply callback) {
+    const std::string key = keepInOutbox(method, params, {{"bought", purchase.id}});
+    queueKept(key, method, params, owner,
+              [callback = std::move(callback)](const Reply& reply, Owed) { call(callback, reply); });
+}
+
+std::string Data::keepInOutbox(const std::string& method, Params& params, Params kept) {
     const umbo::Value outbox = local_.value("outbox");
     const std::string key = freeKey(umbo::toParams(outbox));
     params["rid"] = requestId();
-    Params kept{{"method", method}, {"params", params}, {"bought", purchase.id}};
+    kept.emplace("method", method);
+    kept.emplace("params", params);
     if (const auto player = uid()) kept.emplace("uid", *player);
     local_.set("outbox", umbo::assign(outbox, {{key, kept}}));
     local_.save();
-    queueKept(key, method, params, owner,
-              [callback = std::move(callback)](const Reply& reply, Owed) { call(callback, reply); });
+    return key;
 }
 
 bool Data::awaits(Owed purchase) const {
